@@ -1,0 +1,36 @@
+# velto_sources(TARGET FOLDER...): adds every source below the folders. The sources of one folder are
+# compiled together, which is several times faster than one by one.
+function(velto_sources target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  foreach(folder ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    foreach(source ${sources})
+      cmake_path(NORMAL_PATH source)
+      cmake_path(GET source PARENT_PATH group)
+      cmake_path(RELATIVE_PATH group BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
+      string(MAKE_C_IDENTIFIER ${group} group)
+      target_sources(${target} PRIVATE ${source})
+      set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+    endforeach()
+  endforeach()
+endfunction()
+
+# velto_library(NAME): the library velto_NAME, made of src/NAME.
+function(velto_library name)
+  add_library(velto_${name} STATIC)
+  velto_sources(velto_${name} src/${name})
+endfunction()
+
+# velto_link_game(TARGET): links the whole game, with the components that no code names but scenes do.
+function(velto_link_game target)
+  target_link_libraries(${target} PRIVATE velto_game)
+  list(JOIN game_libraries "," whole)
+  set_target_properties(${target} PROPERTIES LINK_LIBRARY_OVERRIDE "WHOLE_ARCHIVE,${whole}" ENABLE_EXPORTS ON)
+  add_dependencies(${target} velto_assets)
+endfunction()
+
+# velto_build_info(TARGET): tells the program its version and where its assets are.
+function(velto_build_info target)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/build_info.cpp.in build_info.cpp @ONLY)
+  target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/build_info.cpp)
+endfunction()

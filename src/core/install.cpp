@@ -1,0 +1,7 @@
+#include "core/install.h"
+
+namespace core {
+
+void Install() {}
+
+}  // namespace core

@@ -1,0 +1,7 @@
+#include "devtools/install.h"
+
+namespace devtools {
+
+void Install() {}
+
+}  // namespace devtools

@@ -1,0 +1,7 @@
+#include "economy/install.h"
+
+namespace economy {
+
+void Install() {}
+
+}  // namespace economy

@@ -1,0 +1,7 @@
+#include "engagement/install.h"
+
+namespace engagement {
+
+void Install() {}
+
+}  // namespace engagement

@@ -1,0 +1,7 @@
+#include "gameplay/install.h"
+
+namespace gameplay {
+
+void Install() {}
+
+}  // namespace gameplay

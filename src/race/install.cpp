@@ -1,0 +1,7 @@
+#include "race/install.h"
+
+namespace race {
+
+void Install() {}
+
+}  // namespace race

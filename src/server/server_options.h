@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace server {
+
+struct ServerOptions {
+  std::string bind = "127.0.0.1";
+  int port = 47800;  ///< HTTP on TCP, rooms on UDP.
+  std::string dataFolder;
+};
+
+}  // namespace server

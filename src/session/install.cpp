@@ -1,0 +1,7 @@
+#include "session/install.h"
+
+namespace session {
+
+void Install() {}
+
+}  // namespace session
