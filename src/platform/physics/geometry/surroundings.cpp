@@ -1,0 +1,57 @@
+#include "platform/physics/geometry/surroundings.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace platform {
+
+Surroundings::Surroundings(const SolidFinder& findSolids, const Bounds& region) : solids_(findSolids(region)) {
+  obstacles_.reserve(16);
+  for (const Solid& solid : solids_) solid.volume->CollectObstacles(region, solid.body, obstacles_);
+}
+
+std::optional<Surroundings::Blocker> Surroundings::FirstBlocker(const Capsule& capsule, DVec3 motion) const {
+  const auto order = [](const Impact& impact) { return std::tie(impact.fraction, impact.separation.gap); };
+  const Capsule core = capsule.Grown(-kGraze);
+  const Bounds path = core.SweptBox(motion);
+  std::optional<Blocker> first;
+  for (const Obstacle& obstacle : obstacles_) {
+    if (!obstacle.box.Overlaps(path) || !Sweep(core, motion, obstacle)) continue;
+    const auto impact = Sweep(capsule, motion, obstacle);
+    if (impact && (!first || order(*impact) < order(first->impact))) first = {*impact, obstacle.body};
+  }
+  return first;
+}
+
+std::optional<Separation> Surroundings::DeepestOverlap(const Capsule& capsule) const {
+  double depth = kGraze / 2;
+  const Bounds box = capsule.Grown(-depth).Box();
+  std::optional<Separation> deepest;
+  for (const Obstacle& obstacle : obstacles_) {
+    if (!obstacle.box.Overlaps(box)) continue;
+    const Separation separation = obstacle.From(capsule);
+    if (-separation.gap <= depth) continue;
+    depth = -separation.gap;
+    deepest = separation;
+  }
+  return deepest;
+}
+
+bool Surroundings::Encloses(DVec3 point) const {
+  return std::any_of(solids_.begin(), solids_.end(), [&](const Solid& solid) { return solid.volume->Contains(point); });
+}
+
+DVec3 Surroundings::FootingNormal(const Blocker& blocker) const {
+  const Separation& contact = blocker.impact.separation;
+  const Capsule spot{contact.point, contact.point, kGraze};
+  DVec3 footing = contact.normal;
+  for (const Obstacle& obstacle : obstacles_) {
+    const Face* face = std::get_if<Face>(&obstacle.piece);
+    if (!face || obstacle.body != blocker.body || !obstacle.box.Overlaps(spot.Box())) continue;
+    const DVec3 normal = face->Normal();
+    if (normal.y > footing.y + 1e-9 && obstacle.From(spot).gap <= 0) footing = normal;
+  }
+  return footing;
+}
+
+}  // namespace platform
