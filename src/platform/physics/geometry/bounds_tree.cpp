@@ -81,7 +81,8 @@ std::vector<int> BoundsTree::Touching(const Bounds& bounds) const {
 }
 
 std::vector<int> BoundsTree::AlongRay(DVec3 origin, DVec3 direction, double length) const {
-  return SortedLeaves(*tree_, [&](const btDbvtVolume& volume) { return RayTouches(volume, origin, direction, length); });
+  return SortedLeaves(
+      *tree_, [&](const btDbvtVolume& volume) { return RayTouches(volume, origin, direction, length); });
 }
 
 }  // namespace platform

@@ -24,9 +24,9 @@ struct MoveContact {
 };
 
 struct MoveResult {
-  DVec3 offset;                ///< From the start to the end.
-  DVec3 travelled;             ///< The part of that which came of `motion`.
-  std::vector<DVec3> path;     ///< The corners of the way taken, as offsets from the start.
+  DVec3 offset;             ///< From the start to the end.
+  DVec3 travelled;          ///< The part of that which came of `motion`.
+  std::vector<DVec3> path;  ///< The corners of the way taken, as offsets from the start.
   std::vector<MoveContact> contacts;
   bool grounded = false;       ///< The downward pass met ground, however steep.
   std::optional<DVec3> slope;  ///< The normal of what the capsule came to rest on.

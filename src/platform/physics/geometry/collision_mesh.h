@@ -24,7 +24,8 @@ class CollisionMesh {
   bool Contains(DVec3 point) const;
 
  private:
-  std::optional<RayCrossing> FirstCrossing(DVec3 origin, DVec3 direction, double length, bool fromOutside) const;
+  std::optional<RayCrossing> FirstCrossing(DVec3 origin, DVec3 direction, double length,
+                                           bool fromOutside) const;
 
   std::vector<Face> faces_;
   Bounds box_;

@@ -53,9 +53,10 @@ PointPair NearestToFace(const Capsule& capsule, const Face& face) {
   if (Covers(face, normal, lowest)) return {lowest, foot(lowest)};
 
   // With the axis's lowest point beside the face, nothing within the face is nearer than its rim.
-  return std::min({NearestToSegment(capsule, face.a, face.b), NearestToSegment(capsule, face.b, face.c),
-                   NearestToSegment(capsule, face.c, face.a)},
-                  [](const PointPair& x, const PointPair& y) { return x.DistanceSquared() < y.DistanceSquared(); });
+  return std::min(
+      {NearestToSegment(capsule, face.a, face.b), NearestToSegment(capsule, face.b, face.c),
+       NearestToSegment(capsule, face.c, face.a)},
+      [](const PointPair& x, const PointPair& y) { return x.DistanceSquared() < y.DistanceSquared(); });
 }
 
 Separation SeparationOf(const PointPair& pair, double radius, double obstacleRadius) {

@@ -5,7 +5,8 @@
 
 namespace platform {
 
-Surroundings::Surroundings(const SolidFinder& findSolids, const Bounds& region) : solids_(findSolids(region)) {
+Surroundings::Surroundings(const SolidFinder& findSolids, const Bounds& region)
+    : solids_(findSolids(region)) {
   obstacles_.reserve(16);
   for (const Solid& solid : solids_) solid.volume->CollectObstacles(region, solid.body, obstacles_);
 }
@@ -38,7 +39,8 @@ std::optional<Separation> Surroundings::DeepestOverlap(const Capsule& capsule) c
 }
 
 bool Surroundings::Encloses(DVec3 point) const {
-  return std::any_of(solids_.begin(), solids_.end(), [&](const Solid& solid) { return solid.volume->Contains(point); });
+  return std::any_of(solids_.begin(), solids_.end(),
+                     [&](const Solid& solid) { return solid.volume->Contains(point); });
 }
 
 DVec3 Surroundings::FootingNormal(const Blocker& blocker) const {
