@@ -1,0 +1,37 @@
+#include "server/web/web_service.h"
+
+#include "platform/base/log.h"
+#include "server/backend/backend.h"
+#include "server/request_error.h"
+
+namespace server {
+
+WebService::WebService(const WebFolders& folders, const platform::Clock& clock)
+    : backend_(std::make_unique<Backend>(folders.config, folders.data, clock)),
+      content_({folders.data + "/content", folders.content}),
+      logs_(folders.data + "/logs", clock) {}
+
+WebService::~WebService() = default;
+
+platform::HttpResponse WebService::Handle(const platform::HttpRequest& request) {
+  try {
+    return {200, Route(request)};
+  } catch (const RequestError& refusal) {
+    return {refusal.status, refusal.what()};
+  } catch (const std::exception& failure) {
+    platform::LogError(std::string("A request failed: ") + failure.what());
+    return {500, "the server failed"};
+  }
+}
+
+std::string WebService::Route(const platform::HttpRequest& request) {
+  constexpr std::string_view kApi = "/api/", kContent = "/Tarnwick/";
+  const std::string_view path = request.Path();
+  if (path.starts_with(kApi)) return backend_->Answer(path.substr(kApi.size()), request);
+  if (path.starts_with(kContent)) return content_.Read(path.substr(kContent.size()));
+  if (path != "/logcats/index.php") throw RequestError(RequestError::kNotFound, "no such path");
+  logs_.Receive(request);
+  return "ok";
+}
+
+}  // namespace server
