@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include <CLI/CLI.hpp>
+
 #include <cstdlib>
 
 #include "platform/base/build_info.h"

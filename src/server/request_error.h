@@ -5,7 +5,8 @@
 
 namespace server {
 
-/// Ends a request with an HTTP error status. The reason is sent to the client, so it repeats none of its input.
+/// Ends a request with an HTTP error status. The reason is sent to the client, so it repeats none of its
+/// input.
 class RequestError : public std::runtime_error {
  public:
   static constexpr int kMalformed = 400, kNotFound = 404, kWrongMethod = 405, kTooLarge = 413;

@@ -25,7 +25,8 @@ class MemoryTransfer : public HttpTransfer {
     const bool tooSlow = fault_ == HttpFault::Stall || delay_ > limit;
     if (Elapsed() < (tooSlow ? limit : delay_)) return false;
     response_ = tooSlow ? HttpResponse{.networkError = "Timeout was reached"} : Answer();
-    if (response_.body.size() > request_.maxReplyBytes) response_ = {.networkError = "The reply is too large"};
+    if (response_.body.size() > request_.maxReplyBytes)
+      response_ = {.networkError = "The reply is too large"};
     return done_ = true;
   }
 

@@ -22,12 +22,14 @@ std::string_view BoundaryOf(std::string_view contentType) {
 
 void SetFormField(HttpRequest& request, std::string_view name, std::string_view value) {
   std::string boundary = "velto-form";
-  for (int attempt = 0; Contains(value, boundary); ++attempt) boundary = fmt::format("velto-form-{}", attempt);
+  for (int attempt = 0; Contains(value, boundary); ++attempt)
+    boundary = fmt::format("velto-form-{}", attempt);
 
   request.method = HttpMethod::Post;
   request.headers.emplace_back("Content-Type", "multipart/form-data; boundary=" + boundary);
-  request.body = fmt::format("--{0}\r\nContent-Disposition: form-data; name=\"{1}\"\r\n\r\n{2}\r\n--{0}--\r\n",
-                             boundary, name, value);
+  request.body =
+      fmt::format("--{0}\r\nContent-Disposition: form-data; name=\"{1}\"\r\n\r\n{2}\r\n--{0}--\r\n", boundary,
+                  name, value);
 }
 
 std::optional<std::string_view> FindFormField(const HttpRequest& request, std::string_view name) {

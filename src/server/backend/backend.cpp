@@ -36,7 +36,8 @@ std::string Backend::Answer(std::string_view type, const platform::HttpRequest& 
   if (type == "GetTime") return clock_.Now().ToString();
   for (const auto& [name, answer] : kPosts) {
     if (name != type) continue;
-    if (request.method != platform::HttpMethod::Post) throw RequestError(RequestError::kWrongMethod, "use POST");
+    if (request.method != platform::HttpMethod::Post)
+      throw RequestError(RequestError::kWrongMethod, "use POST");
     return std::string(platform::kByteOrderMark) + (this->*answer)(ApiRequest(request));
   }
   throw RequestError(RequestError::kNotFound, "no such request type");
@@ -55,7 +56,8 @@ std::string Backend::GetScriptables(const ApiRequest& request) {
   std::string lines;
   for (const auto& [name, catalogue] : configuration_.CatalogueOverrides()) {
     if (!all && std::ranges::count(targets.Items(), platform::Json(name)) == 0) continue;
-    // A '~' would end the line's payload. In JSON it can only stand in a string, where the escape means the same.
+    // A '~' would end the line's payload. In JSON it can only stand in a string, where the escape means the
+    // same.
     lines += name + ":~" + platform::Replace(catalogue.Dump(), "~", "\\u007e") + "\n";
   }
   return lines;

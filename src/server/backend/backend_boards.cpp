@@ -19,8 +19,10 @@ const std::string& BoardKey(const Json& data) {
 
 Json EntryJson(const std::optional<BoardEntry>& entry) {
   const BoardEntry& shown = entry.value_or(BoardEntry());
-  return Json::Object{
-      {"status", entry.has_value()}, {"name", shown.name}, {"position", shown.position}, {"value", shown.value}};
+  return Json::Object{{"status", entry.has_value()},
+                      {"name", shown.name},
+                      {"position", shown.position},
+                      {"value", shown.value}};
 }
 
 }  // namespace
@@ -61,7 +63,8 @@ std::string Backend::GetAllLeaderboardsUser(const ApiRequest& request) {
   const std::scoped_lock lock(storage_);
   const auto player = players_.Find(identity);
 
-  Json reply = Json::Object{{"status", player.has_value()}, {"name", player ? players_.Name(*player) : "none"}};
+  Json reply =
+      Json::Object{{"status", player.has_value()}, {"name", player ? players_.Name(*player) : "none"}};
   Json::Array& boards = reply.Set("boards", {}).EditItems();
   if (!player) return reply.Dump();
   for (const std::string& board : boards_.BoardsOf(*player)) {

@@ -7,7 +7,8 @@ namespace {
 
 constexpr std::size_t kMaxNameCharacters = 32, kMaxPushTokenBytes = 4096;
 
-/// Fit to be shown to other players. An odd name is tidied, not refused: the save that comes with it matters more.
+/// Fit to be shown to other players. An odd name is tidied, not refused: the save that comes with it matters
+/// more.
 std::string BoardName(std::string_view name) {
   std::u32string characters = platform::DecodeUtf8(platform::Trim(name));
   std::erase_if(characters, [](char32_t c) { return c < U' ' || c == U'\x7F'; });

@@ -33,7 +33,8 @@ platform::HttpResponse AnswerPost(WebService& service, const httplib::Request& i
     return request.body.size() <= WebService::kMaxRequestBytes;
   });
   if (whole) return service.Handle(request);
-  if (request.body.size() > WebService::kMaxRequestBytes) return {RequestError::kTooLarge, "the body is too large"};
+  if (request.body.size() > WebService::kMaxRequestBytes)
+    return {RequestError::kTooLarge, "the body is too large"};
   return {RequestError::kMalformed, "the body is cut short"};
 }
 

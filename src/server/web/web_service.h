@@ -16,7 +16,8 @@ class Backend;
 struct WebFolders {
   std::string data;
   std::string config = platform::SourceFolder() + "/assets/config";
-  std::string content = platform::BuildFolder() + "/assets/content";  ///< The data folder's content/ comes first.
+  std::string content =
+      platform::BuildFolder() + "/assets/content";  ///< The data folder's content/ comes first.
 };
 
 /// Everything that the server answers over HTTP, without the sockets, so that it also runs in memory.

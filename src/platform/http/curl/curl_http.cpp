@@ -12,7 +12,8 @@ using CurlMulti = std::shared_ptr<CURLM>;
 
 class CurlTransfer : public HttpTransfer {
  public:
-  CurlTransfer(CurlMulti multi, HttpRequest request) : multi_(std::move(multi)), request_(std::move(request)) {
+  CurlTransfer(CurlMulti multi, HttpRequest request)
+      : multi_(std::move(multi)), request_(std::move(request)) {
     Set(CURLOPT_URL, request_.url.c_str());
     Set(CURLOPT_PROTOCOLS_STR, "http,https");
     Set(CURLOPT_PRIVATE, this);

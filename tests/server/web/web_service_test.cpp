@@ -1,0 +1,63 @@
+#include "server/service_fixture.h"
+#include "server/web/web_listener.h"
+
+namespace server {
+namespace {
+
+/// Over real sockets, so that the HTTP client is tried as well.
+class WebTest : public ServiceFixture {
+ protected:
+  platform::HttpResponse Send(platform::HttpRequest request) {
+    request.url = "http://127.0.0.1:" + std::to_string(listener.Port()) + request.url;
+    return support::Fetch(request);
+  }
+
+  /// As the game sends it: with a first section that has no headers.
+  static platform::HttpRequest LogUpload(const std::string& log) {
+    return {.method = platform::HttpMethod::Post,
+            .url = "/logcats/index.php",
+            .headers = {{"Content-Type", "multipart/form-data; boundary=---8d"}},
+            .body =
+                "\r\n-----8d\r\n/a/path.txt\r\n-----8d\r\nContent-Disposition: form-data; name=\"file\"; "
+                "filename=\"../escape.txt\"\r\nContent-Type: .txt\r\n\r\n" +
+                log + "\r\n-----8d--\r\n"};
+  }
+
+  WebListener listener{*service, "127.0.0.1", 0};
+};
+
+TEST_F(WebTest, CarriesRequestsAndKeepsItsPortToItself) {
+  EXPECT_EQ(Send({.url = "/api/GetTime"}).body, "1/4/2027 12:00:00 PM");
+  const std::string save = support::MarkedSave("--velto-form \xD0\x96" + std::string(200'000, 'x'));
+  EXPECT_TRUE(Send(support::ApiCall("SendUserInfo", "ann", {{"Name", "Ann"}, {"data", save}})).Ok());
+  EXPECT_EQ(support::ReplyJson(Send(support::ApiCall("GetUserInfo", "ann")))["Data"].String(), save);
+
+  EXPECT_THROW(WebListener(*service, "127.0.0.1", listener.Port()), std::runtime_error);
+  EXPECT_ANY_THROW(WebService({folder / "data"}, clock));
+}
+
+TEST_F(WebTest, ServesContentAndNothingOutsideIt) {
+  Write("built/android/maps/desert", std::string("a\0b", 3));
+  Write("built/LB_Versions.txt", "built");
+  Write("data/content/LB_Versions.txt", "newer");
+  EXPECT_EQ(Send({.url = "/Tarnwick/android/maps/desert"}).body, std::string("a\0b", 3));
+  EXPECT_EQ(Send({.url = "/Tarnwick/LB_Versions.txt"}).body, "newer");
+  EXPECT_EQ(Send({.url = "/Tarnwick/LB_Versions.txt", .maxReplyBytes = 4}).ErrorText(),
+            "The reply is too large");
+  EXPECT_EQ(Send({.url = "/Tarnwick/android"}).status, 404);
+  EXPECT_EQ(Send({.url = "/Tarnwick/%2e%2e%2fbackend.sqlite"}).status, 400);
+}
+
+TEST_F(WebTest, KeepsTheLatestLogsUnderItsOwnNames) {
+  EXPECT_TRUE(Send(LogUpload("one\r\n\r\ntwo")).Ok());
+  EXPECT_EQ(platform::ReadFile(folder / "data/logs/20270104-120000-000001.txt"), "one\r\n\r\ntwo");
+  EXPECT_FALSE(Send(LogUpload(std::string(LogHost::kMaxBytes, 'x'))).Ok());
+
+  for (std::size_t i = 0; i < LogHost::kMaxFiles; ++i) service->Handle(LogUpload("more"));
+  const std::vector<std::string> kept = platform::ListFiles(folder / "data/logs");
+  EXPECT_EQ(kept.size(), LogHost::kMaxFiles);
+  EXPECT_EQ(kept.at(0), "20270104-120000-000002.txt");
+}
+
+}  // namespace
+}  // namespace server

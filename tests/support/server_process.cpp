@@ -1,0 +1,49 @@
+#include "support/server_process.h"
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <stdexcept>
+
+#include "platform/base/build_info.h"
+#include "platform/base/format.h"
+
+namespace support {
+
+ServerProcess::ServerProcess(const std::string& dataFolder) {
+  const std::string program = platform::BuildFolder() + "/velto-server";
+  int output[2];
+  if (pipe2(output, O_CLOEXEC) != 0 || (id_ = fork()) < 0)
+    throw std::runtime_error("cannot start " + program);
+  if (id_ == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    dup2(output[1], STDOUT_FILENO);
+    execl(program.c_str(), program.c_str(), "--port", "0", "--data-dir", dataFolder.c_str(), nullptr);
+    _exit(1);
+  }
+
+  close(output[1]);
+  std::string line;
+  for (char c = 0; read(output[0], &c, 1) == 1 && c != '\n';) line += c;
+  close(output[0]);
+  port_ = platform::ParseInt(line.substr(line.rfind(':') + 1)).value_or(0);
+  if (port_ != 0) return;
+  Kill();
+  throw std::runtime_error(program + " did not start");
+}
+
+ServerProcess::~ServerProcess() { Stop(SIGTERM); }
+
+void ServerProcess::Kill() { Stop(SIGKILL); }
+
+void ServerProcess::Stop(int signal) {
+  if (id_ == 0) return;
+  kill(id_, signal);
+  waitpid(id_, nullptr, 0);
+  id_ = 0;
+}
+
+}  // namespace support

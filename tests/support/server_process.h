@@ -1,0 +1,30 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+namespace support {
+
+/// A real velto-server on a free loopback port. It answers once this is made, and stops when this goes.
+class ServerProcess {
+ public:
+  explicit ServerProcess(const std::string& dataFolder);
+  ~ServerProcess();
+  ServerProcess(const ServerProcess&) = delete;
+  ServerProcess& operator=(const ServerProcess&) = delete;
+
+  void Kill();  ///< Without a chance to tidy up.
+
+  pid_t Id() const { return id_; }
+  int Port() const { return port_; }
+  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+ private:
+  void Stop(int signal);
+
+  pid_t id_ = 0;
+  int port_ = 0;
+};
+
+}  // namespace support
