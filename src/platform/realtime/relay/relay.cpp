@@ -1,0 +1,198 @@
+#include "platform/realtime/relay/relay.h"
+
+#include <algorithm>
+
+namespace platform::realtime {
+namespace {
+
+constexpr int kMaxEventsPerStep = 4096;
+constexpr double kRoundSeconds = 0.2;
+constexpr std::size_t kRoomsPerList = 16;  // So that even the largest listings fit one message.
+constexpr std::size_t kMaxListedKeys = 32;
+
+// Each packet is charged its size and an overhead, which also bounds the number of small ones.
+constexpr double kPacketOverheadBytes = 256;
+constexpr double kAllowedBytesPerSecond = 512 * 1024;
+constexpr double kAllowedBurstBytes = 4 * 1024 * 1024;
+
+std::vector<std::string> RoomListPackets(const std::map<std::string, ListedRoom>& rooms) {
+  std::vector<std::string> packets;
+  Json::Array batch;
+  std::size_t left = rooms.size();
+  for (const auto& [name, room] : rooms) {
+    batch.emplace_back(room.ToFields());
+    if (--left > 0 && batch.size() < kRoomsPerList) continue;
+    packets.push_back(Pack({Op::RoomList, {Json(batch)}}));
+    batch.clear();
+  }
+  return packets;
+}
+
+RoomOptions OptionsOf(const Message& request) {
+  RoomOptions options{.open = request.fields[4].Bool(),
+                      .visible = request.fields[5].Bool(),
+                      .capacity = request.Int(6),
+                      .properties = request.fields[7],
+                      .sealedPassword = request.Text(9)};
+  for (const Json& key : request.fields[8].Items()) {
+    if (options.listedKeys.size() < kMaxListedKeys) options.listedKeys.push_back(key.String());
+  }
+  return options;
+}
+
+}  // namespace
+
+Relay::Relay(std::unique_ptr<Transport> transport, const Clock& clock)
+    : transport_(std::move(transport)), clock_(clock), started_(clock.Seconds()) {}
+
+// From 1, since the game takes a network time of 0 or less to mean "never".
+double Relay::Now() const { return 1 + clock_.Seconds() - started_; }
+
+void Relay::Step() {
+  for (int i = 0; i < kMaxEventsPerStep; ++i) {
+    const auto event = transport_->Poll();
+    if (!event) break;
+    if (event->kind == TransportEvent::Kind::Connected) {
+      connections_[event->peer] = {.peer = event->peer, .lastHeard = Now()};
+    } else if (event->kind == TransportEvent::Kind::Disconnected) {
+      Drop(event->peer, event->cause);
+    } else if (const auto from = connections_.find(event->peer); from != connections_.end()) {
+      Receive(from->second, event->packet);
+    }
+  }
+  if (Now() >= nextRound_) {
+    nextRound_ = Now() + kRoundSeconds;
+    DropMutePeers();
+    PublishChanges();
+  }
+  transport_->Flush();
+}
+
+void Relay::Receive(Connection& from, std::string_view packet) {
+  const double now = Now();
+  from.debt = std::max(0.0, from.debt - (now - from.lastHeard) * kAllowedBytesPerSecond);
+  from.debt += static_cast<double>(packet.size()) + kPacketOverheadBytes;
+  from.lastHeard = now;
+  if (from.debt > kAllowedBurstBytes) return Drop(from.peer, DisconnectCause::TooManyMessages);
+
+  auto message = Unpack(packet, Side::Relay);
+  if (!message) return Drop(from.peer, DisconnectCause::InvalidMessage);
+  // An honest client can be out of step too: its stream may arrive after it has left the room.
+  if (IsAllowed(message->op, Side::Relay, from.state)) Handle(from, *message);
+}
+
+void Relay::Handle(Connection& from, Message& message) {
+  switch (message.op) {
+    case Op::Hello: return Greet(from, message);
+    case Op::AskTime: return TellTime(from, Op::Time, message.fields[0]);
+    case Op::JoinLobby: return JoinLobby(from, message.Text(0));
+    case Op::CreateRoom: return CreateRoom(from, message);
+    case Op::JoinRoom: return JoinRoom(from, message);
+    case Op::LeaveRoom:
+      LeaveRoom(from);
+      return Send(from, {Op::RoomLeft});
+    default:
+      Room& room = rooms_.at(from.place);
+      message.sender = from.actor;
+      room.Handle(message, Now());
+      if (message.op == Op::RoomProperties) NoteChange(room);
+  }
+}
+
+void Relay::Greet(Connection& from, const Message& hello) {
+  if (hello.Int(0) != kProtocolVersion) return Drop(from.peer, DisconnectCause::WrongVersion);
+  from.state = State::Ready;
+  TellTime(from, Op::Welcome, hello.fields[1]);
+}
+
+void Relay::TellTime(const Connection& to, Op op, const Json& clientTime) {
+  Send(to, {op, {clientTime, Now(), ConnectionCount(), playersInRooms_}});
+}
+
+void Relay::JoinLobby(Connection& from, const std::string& lobby) {
+  std::map<std::string, ListedRoom> listed;
+  for (const auto& [name, room] : rooms_) {
+    if (room.Visible() && room.Lobby() == lobby) listed[name] = room.Listing();
+  }
+  for (const std::string& packet : RoomListPackets(listed)) {
+    transport_->Send(from.peer, packet, Delivery::Reliable);
+    from.debt += static_cast<double>(packet.size());  // A tiny request must not buy a large answer for free.
+  }
+  from.state = State::InLobby;
+  from.place = lobby;
+  Send(from, {Op::LobbyJoined, {lobby}});
+}
+
+void Relay::CreateRoom(Connection& from, const Message& request) {
+  const std::string& name = request.Text(0);
+  if (name.empty() || rooms_.contains(name)) return Refuse(from, "The room name is taken");
+  if (rooms_.size() >= kMaxRooms) return Refuse(from, "The server has no space for another room");
+  Enter(from, rooms_.try_emplace(name, *transport_, name, request.Text(3), OptionsOf(request)).first->second, request);
+}
+
+void Relay::JoinRoom(Connection& from, const Message& request) {
+  const auto found = rooms_.find(request.Text(0));
+  if (found == rooms_.end()) return Refuse(from, "The room no longer exists");
+  const std::string_view refusal = found->second.Refusal(request.Text(3));
+  if (!refusal.empty()) return Refuse(from, refusal);
+  Enter(from, found->second, request);
+}
+
+void Relay::Enter(Connection& from, Room& room, const Message& request) {
+  from.state = State::InRoom;
+  from.place = request.Text(0);
+  from.actor = room.Enter(from.peer, {.nickname = request.Text(1), .properties = request.fields[2]}, Now());
+  ++playersInRooms_;
+  NoteChange(room);
+}
+
+void Relay::Refuse(Connection& from, std::string_view reason) {
+  from.state = State::Ready;
+  Send(from, {Op::Refused, {reason}});
+}
+
+void Relay::LeaveRoom(Connection& from) {
+  Room& room = rooms_.at(from.place);
+  room.Leave(from.actor, Now());
+  from.state = State::Ready;
+  --playersInRooms_;
+  NoteChange(room);
+  if (room.Empty()) rooms_.erase(from.place);
+}
+
+void Relay::Drop(PeerId peer, DisconnectCause cause) {
+  const auto entry = connections_.extract(peer);
+  if (entry && entry.mapped().state == State::InRoom) LeaveRoom(entry.mapped());
+  transport_->Close(peer, cause);
+}
+
+void Relay::NoteChange(const Room& room) {
+  if (!room.Visible()) return;
+  const ListedRoom listing = room.Listing();
+  changes_[room.Lobby()][listing.name] = room.Empty() ? ListedRoom{.name = listing.name, .removed = true} : listing;
+}
+
+void Relay::PublishChanges() {
+  for (const auto& [lobby, rooms] : changes_) {
+    const std::vector<std::string> packets = RoomListPackets(rooms);
+    for (const auto& [peer, connection] : connections_) {
+      if (connection.state != State::InLobby || connection.place != lobby) continue;
+      for (const std::string& packet : packets) transport_->Send(peer, packet, Delivery::Reliable);
+    }
+  }
+  changes_.clear();
+}
+
+void Relay::DropMutePeers() {
+  std::vector<PeerId> mute;
+  for (const auto& [peer, connection] : connections_) {
+    if (connection.state == State::Connecting && Now() - connection.lastHeard > kPeerTimeoutSeconds) mute.push_back(peer);
+  }
+  for (const PeerId peer : mute) Drop(peer, DisconnectCause::ConnectionLost);
+}
+
+void Relay::Send(const Connection& to, const Message& message) {
+  transport_->Send(to.peer, Pack(message), DeliveryOf(message.op));
+}
+
+}  // namespace platform::realtime

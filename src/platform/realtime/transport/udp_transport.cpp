@@ -1,0 +1,145 @@
+#include "platform/realtime/transport/udp_transport.h"
+
+#include <enet/enet.h>
+
+#include <unordered_map>
+
+#include "platform/base/names.h"
+
+namespace platform::realtime {
+namespace {
+
+constexpr std::size_t kMaxUdpPeers = 1024;
+constexpr std::size_t kChannelCount = 2;  // One per `Delivery`, so that a resend never holds up a stream.
+constexpr enet_uint32 kDialTimeoutMs = 3000;
+constexpr auto kPeerTimeoutMs = static_cast<enet_uint32>(kPeerTimeoutSeconds * 1000);
+constexpr int kListenerBufferBytes = 2 * 1024 * 1024;
+
+std::optional<ENetAddress> Resolve(const std::string& host, int port) {
+  static const bool kStarted = enet_initialize() == 0;
+  ENetAddress address{.port = static_cast<enet_uint16>(port)};
+  if (!kStarted || port != address.port || enet_address_set_host(&address, host.c_str()) != 0) return {};
+  return address;
+}
+
+/// Both ends of a connection; they differ only in who dials.
+class UdpTransport : public UdpListener {
+ public:
+  UdpTransport(ENetHost* host, DisconnectCause farewell) : host_(host), farewell_(farewell) {
+    host_->maximumPacketSize = kMaxPacketBytes;
+    host_->maximumWaitingData = 4 * kMaxPacketBytes;
+  }
+  UdpTransport(const UdpTransport&) = delete;
+  UdpTransport& operator=(const UdpTransport&) = delete;
+
+  ~UdpTransport() override {
+    enet_host_flush(host_);
+    for (const auto& [id, peer] : peers_) enet_peer_disconnect_now(peer, static_cast<enet_uint32>(farewell_));
+    enet_host_destroy(host_);
+  }
+
+  bool Dial(const ENetAddress& address) {
+    ENetPeer* peer = enet_host_connect(host_, &address, kChannelCount, 0);
+    if (peer) enet_peer_timeout(peer, 0, kDialTimeoutMs, kDialTimeoutMs);
+    dialling_ = peer != nullptr;
+    return dialling_;
+  }
+
+  std::optional<TransportEvent> Poll() override {
+    ENetEvent event;
+    while (enet_host_service(host_, &event, 0) > 0) {
+      if (auto translated = Translate(event)) return translated;
+    }
+    return {};
+  }
+
+  void Send(PeerId peer, std::string_view packet, Delivery delivery) override {
+    const auto found = peers_.find(peer);
+    if (found == peers_.end()) return;
+    const enet_uint32 flags =
+        delivery == Delivery::Reliable ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT;
+    ENetPacket* copy = enet_packet_create(packet.data(), packet.size(), flags);
+    if (copy && enet_peer_send(found->second, static_cast<enet_uint8>(delivery), copy) != 0) {
+      enet_packet_destroy(copy);
+    }
+  }
+
+  void Flush() override { enet_host_flush(host_); }
+
+  void Close(PeerId peer, DisconnectCause cause) override {
+    const auto entry = peers_.extract(peer);
+    if (!entry) return;
+    ids_.erase(entry.mapped());
+    enet_peer_disconnect(entry.mapped(), static_cast<enet_uint32>(cause));
+  }
+
+  int Port() const override { return host_->address.port; }
+
+  void Wait(double seconds) override {
+    enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE | ENET_SOCKET_WAIT_INTERRUPT;
+    enet_socket_wait(host_->socket, &condition, static_cast<enet_uint32>(seconds * 1000));
+  }
+
+ private:
+  using Kind = TransportEvent::Kind;
+
+  std::optional<TransportEvent> Translate(const ENetEvent& event) {
+    if (event.type == ENET_EVENT_TYPE_CONNECT) return TransportEvent{Kind::Connected, Admit(event.peer)};
+    const auto known = ids_.find(event.peer);
+    if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+      std::string packet(event.packet->data, event.packet->data + event.packet->dataLength);
+      enet_packet_destroy(event.packet);
+      if (known == ids_.end()) return {};
+      return TransportEvent{Kind::Received, known->second, std::move(packet)};
+    }
+    if (dialling_) return TransportEvent{Kind::Disconnected, kServerPeer, {}, DisconnectCause::ServerUnreachable};
+    if (known == ids_.end()) return {};
+    const PeerId id = known->second;
+    ids_.erase(known);
+    peers_.erase(id);
+    const auto cause = EnumFromNumber<DisconnectCause>(event.data);
+    return TransportEvent{Kind::Disconnected, id, {}, cause.value_or(DisconnectCause::ConnectionLost)};
+  }
+
+  PeerId Admit(ENetPeer* peer) {
+    dialling_ = false;
+    enet_peer_timeout(peer, 0, kPeerTimeoutMs, kPeerTimeoutMs);
+    // By default ENet drops unreliable packets whenever the round trip wavers, which reads as a silent player.
+    enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_SCALE, 0);
+    const PeerId id = nextId_++;
+    peers_[id] = peer;
+    ids_[peer] = id;
+    return id;
+  }
+
+  ENetHost* host_;
+  DisconnectCause farewell_;
+  bool dialling_ = false;
+  PeerId nextId_ = kServerPeer;
+  std::unordered_map<PeerId, ENetPeer*> peers_;
+  std::unordered_map<ENetPeer*, PeerId> ids_;
+};
+
+}  // namespace
+
+std::unique_ptr<UdpListener> ListenUdp(const std::string& address, int port) {
+  const auto local = Resolve(address, port);
+  ENetHost* host = local ? enet_host_create(&*local, kMaxUdpPeers, kChannelCount, 0, 0) : nullptr;
+  if (!host) return nullptr;
+  enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, kListenerBufferBytes);
+  enet_socket_set_option(host->socket, ENET_SOCKOPT_SNDBUF, kListenerBufferBytes);
+  return std::make_unique<UdpTransport>(host, DisconnectCause::ServerClosed);
+}
+
+Dialer UdpDialer(std::string host, int port) {
+  return [name = std::move(host), port]() -> std::unique_ptr<Transport> {
+    const auto remote = Resolve(name, port);
+    ENetHost* local = remote ? enet_host_create(nullptr, 1, kChannelCount, 0, 0) : nullptr;
+    if (!local) return nullptr;
+    auto transport = std::make_unique<UdpTransport>(local, DisconnectCause::ClientLeft);
+    if (!transport->Dial(*remote)) return nullptr;
+    return transport;
+  };
+}
+
+}  // namespace platform::realtime

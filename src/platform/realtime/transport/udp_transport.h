@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/realtime/transport/transport.h"
+
+namespace platform::realtime {
+
+/// The server's end of real connections, which can sleep until there is something to do.
+class UdpListener : public Transport {
+ public:
+  virtual int Port() const = 0;
+  virtual void Wait(double seconds) = 0;  ///< Returns early when a datagram arrives.
+};
+
+/// Port 0 takes any free port. Null when the address cannot be bound.
+std::unique_ptr<UdpListener> ListenUdp(const std::string& address, int port);
+Dialer UdpDialer(std::string host, int port);
+
+}  // namespace platform::realtime
