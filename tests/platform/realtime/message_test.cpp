@@ -17,7 +17,8 @@ TEST(PackedJson, KeepsValuesAndRefusesEveryTruncation) {
   AppendPacked(bytes, value);
 
   EXPECT_EQ(UnpackAll(bytes), Json::Array{value});
-  for (std::size_t size = 1; size < bytes.size(); ++size) EXPECT_FALSE(UnpackAll(bytes.substr(0, size))) << size;
+  for (std::size_t size = 1; size < bytes.size(); ++size)
+    EXPECT_FALSE(UnpackAll(bytes.substr(0, size))) << size;
 }
 
 TEST(Message, IsRefusedUnlessItFitsTheTable) {
@@ -42,7 +43,8 @@ TEST(Message, IsRefusedUnlessItFitsTheTable) {
 
 TEST(Message, WhatTheRelayTakesStillFitsOnceStamped) {
   Message message{Op::Broadcast, {""}};
-  for (std::string bytes; Unpack(Pack({Op::Broadcast, {bytes}}), Side::Relay); bytes += 'x') message.fields = {bytes};
+  for (std::string bytes; Unpack(Pack({Op::Broadcast, {bytes}}), Side::Relay); bytes += 'x')
+    message.fields = {bytes};
   message.sender = 200000;
 
   EXPECT_GE(message.Text(0).size(), kMaxBroadcastBytes);

@@ -135,12 +135,14 @@ TEST_F(RelayTest, ForgedMessagesReachNobody) {
 TEST_F(RelayTest, BoundsWhatAPlayerStoresAndSends) {
   Guest& greedy = Host();
   for (int i = 0; i < 2 * Room::kMaxObjectsPerActor; ++i) greedy.Send(Make(10001 + i, false));
-  for (int i = 0; i < 100; ++i) greedy.Send({Op::RoomProperties, {Json::Object{{std::to_string(i), std::string(99, 'x')}}}});
+  for (int i = 0; i < 100; ++i)
+    greedy.Send({Op::RoomProperties, {Json::Object{{std::to_string(i), std::string(99, 'x')}}}});
   Guest& late = Join();
   EXPECT_EQ(std::ssize(late.heard), Room::kMaxObjectsPerActor);
   EXPECT_LT(late.CurrentRoom()->properties.Members().size(), 21u);
 
-  for (int i = 0; i < 30; ++i) greedy.Send({Op::Call, {kToOthers, 1, "f", Json::Array{std::string(200000, 'x')}}});
+  for (int i = 0; i < 30; ++i)
+    greedy.Send({Op::Call, {kToOthers, 1, "f", Json::Array{std::string(200000, 'x')}}});
   Run();
   EXPECT_EQ(greedy.heard.back(), "TooManyMessages");
   EXPECT_TRUE(late.IsMaster());
@@ -163,9 +165,11 @@ TEST_F(RelayTest, RandomAndMutatedPacketsHarmNobodyElse) {
     const auto fuzzer = network.MakeDialer()();
     std::string packet = Pack(random.Pick(seeds));
     for (int changes = random.Int(0, 4) * random.Int(1, 4); changes > 0; --changes) {
-      packet[random.Int(0, static_cast<int>(packet.size()))] = static_cast<char>(random.Bits() >> random.Int(56, 62));
+      packet[random.Int(0, static_cast<int>(packet.size()))] =
+          static_cast<char>(random.Bits() >> random.Int(56, 62));
     }
-    for (const std::string& sent : {Pack(hello), Pack(join), packet}) fuzzer->Send(kServerPeer, sent, Delivery::Reliable);
+    for (const std::string& sent : {Pack(hello), Pack(join), packet})
+      fuzzer->Send(kServerPeer, sent, Delivery::Reliable);
     bystander.Broadcast("still here");
     Run(0.01);
   }

@@ -86,13 +86,15 @@ bool Client::SetPlayerProperties(const Json& changes) {
   return true;
 }
 
-bool Client::JoinLobby(const std::string& lobby) { return Request({Op::JoinLobby, {lobby}}, State::JoiningLobby); }
+bool Client::JoinLobby(const std::string& lobby) {
+  return Request({Op::JoinLobby, {lobby}}, State::JoiningLobby);
+}
 
 bool Client::CreateRoom(const std::string& name, const RoomOptions& options, const std::string& lobby) {
   const Json::Array keys(options.listedKeys.begin(), options.listedKeys.end());
   return Request({Op::CreateRoom,
-                  {name, local_.nickname, local_.properties, lobby, options.open, options.visible, options.capacity,
-                   options.properties, keys, options.sealedPassword}},
+                  {name, local_.nickname, local_.properties, lobby, options.open, options.visible,
+                   options.capacity, options.properties, keys, options.sealedPassword}},
                  State::CreatingRoom);
 }
 
@@ -133,7 +135,8 @@ bool Client::Send(const Message& message) {
   if (!transport_ || !IsAllowed(message.op, Side::Relay, state_)) return false;
   const std::string packet = Pack(message);
   if (!Unpack(packet, Side::Relay)) {
-    LogError("A " + std::string(EnumName(message.op)) + " message is too large or malformed, and was not sent");
+    LogError("A " + std::string(EnumName(message.op)) +
+             " message is too large or malformed, and was not sent");
     return false;
   }
   transport_->Send(kServerPeer, packet, DeliveryOf(message.op));

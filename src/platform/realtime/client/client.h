@@ -116,7 +116,8 @@ class Client {
 template <class... Parameters, class... Arguments>
 void Client::Tell(void (ClientListener::*notice)(Parameters...), const Arguments&... arguments) {
   for (ClientListener* listener : std::vector(listeners_)) {
-    if (std::find(listeners_.begin(), listeners_.end(), listener) != listeners_.end()) (listener->*notice)(arguments...);
+    if (std::find(listeners_.begin(), listeners_.end(), listener) != listeners_.end())
+      (listener->*notice)(arguments...);
   }
 }
 

@@ -22,9 +22,14 @@ void Client::Poll() {
     const auto event = transport_->Poll();
     if (!event) break;
     switch (event->kind) {
-      case TransportEvent::Kind::Connected: Send({Op::Hello, {kProtocolVersion, clock_.Seconds()}}); break;
-      case TransportEvent::Kind::Received: Receive(event->packet); break;
-      case TransportEvent::Kind::Disconnected: return End(event->cause);
+      case TransportEvent::Kind::Connected:
+        Send({Op::Hello, {kProtocolVersion, clock_.Seconds()}});
+        break;
+      case TransportEvent::Kind::Received:
+        Receive(event->packet);
+        break;
+      case TransportEvent::Kind::Disconnected:
+        return End(event->cause);
     }
   }
 }
@@ -34,16 +39,24 @@ void Client::Receive(std::string_view packet) {
   if (!message) return End(DisconnectCause::InvalidMessage);
   if (!IsAllowed(message->op, Side::Client, state_)) return;
   switch (message->op) {
-    case Op::Welcome: ReadTime(*message); [[fallthrough]];
+    case Op::Welcome:
+      ReadTime(*message);
+      [[fallthrough]];
     case Op::RoomLeft:
       state_ = State::Ready;
       return Tell(&ClientListener::OnConnected);
-    case Op::Time: return ReadTime(*message);
-    case Op::RoomList: return ReadRoomList(*message);
-    case Op::LobbyJoined: return EnterLobby(message->Text(0));
-    case Op::RoomJoined: return EnterRoom(*message);
-    case Op::Refused: return ReadRefusal(message->Text(0));
-    default: return ReceiveInRoom(*message);
+    case Op::Time:
+      return ReadTime(*message);
+    case Op::RoomList:
+      return ReadRoomList(*message);
+    case Op::LobbyJoined:
+      return EnterLobby(message->Text(0));
+    case Op::RoomJoined:
+      return EnterRoom(*message);
+    case Op::Refused:
+      return ReadRefusal(message->Text(0));
+    default:
+      return ReceiveInRoom(*message);
   }
 }
 
@@ -54,17 +67,25 @@ void Client::ReceiveInRoom(const Message& message) {
       room_->players[player.actor] = player;
       return Tell(&ClientListener::OnPlayerEntered, player);
     }
-    case Op::PlayerLeft: return RemovePlayer(message.Int(0), message.Int(1));
+    case Op::PlayerLeft:
+      return RemovePlayer(message.Int(0), message.Int(1));
     case Op::MasterSwitched:
       room_->master = message.Int(0);
       return TellMaster();
     case Op::RoomProperties:
       room_->properties = MergedProperties(room_->properties, message.fields[0]).value_or(room_->properties);
       break;
-    case Op::PlayerProperties: ApplyPlayerProperties(message.sender, message.fields[0]); break;
-    case Op::Event: Tell(&ClientListener::OnEvent, message.Int(1), message.fields[2], message.sender); break;
-    case Op::Broadcast: Tell(&ClientListener::OnBroadcast, message.Text(0), message.sender); break;
-    default: break;
+    case Op::PlayerProperties:
+      ApplyPlayerProperties(message.sender, message.fields[0]);
+      break;
+    case Op::Event:
+      Tell(&ClientListener::OnEvent, message.Int(1), message.fields[2], message.sender);
+      break;
+    case Op::Broadcast:
+      Tell(&ClientListener::OnBroadcast, message.Text(0), message.sender);
+      break;
+    default:
+      break;
   }
   if (InRoom()) Tell(&ClientListener::OnRoomMessage, message);
 }
@@ -76,7 +97,8 @@ void Client::ReadTime(const Message& message) {
 }
 
 void Client::ReadRoomList(const Message& message) {
-  for (const Json& room : message.fields[0].Items()) unreported_.push_back(ListedRoom::FromFields(room.Items()));
+  for (const Json& room : message.fields[0].Items())
+    unreported_.push_back(ListedRoom::FromFields(room.Items()));
   if (InLobby()) PublishRoomList();
 }
 

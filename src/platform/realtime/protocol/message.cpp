@@ -81,15 +81,20 @@ static_assert(kRules.size() == static_cast<std::size_t>(Op::Broadcast) + 1 &&
               std::ranges::is_sorted(kRules, {}, &Rule::op));
 
 const Rule& RuleOf(Op op) { return kRules[static_cast<std::size_t>(op)]; }
-unsigned StatesAt(Side receiver, const Rule& rule) { return receiver == Side::Relay ? rule.atRelay : rule.atClient; }
+unsigned StatesAt(Side receiver, const Rule& rule) {
+  return receiver == Side::Relay ? rule.atRelay : rule.atClient;
+}
 
 bool IsIntegerIn(const Json& value, std::int64_t low, std::int64_t high) {
   return value.IsInteger() && value.Integer() >= low && value.Integer() <= high;
 }
 
 bool IsProperties(const Json& value) {
-  const auto isFlat = [](const auto& member) { return !member.second.IsArray() && !member.second.IsObject(); };
-  return value.IsObject() && PackedSize(value) <= kMaxPropertyBytes && std::ranges::all_of(value.Members(), isFlat);
+  const auto isFlat = [](const auto& member) {
+    return !member.second.IsArray() && !member.second.IsObject();
+  };
+  return value.IsObject() && value.Members().size() <= kMaxProperties &&
+         PackedSize(value) <= kMaxPropertyBytes && std::ranges::all_of(value.Members(), isFlat);
 }
 
 bool IsPose(const Json& value) {
@@ -100,17 +105,28 @@ bool IsPose(const Json& value) {
 bool Fits(Field field, const Json& value) {
   using Limits = std::numeric_limits<int>;
   switch (field) {
-    case Field::End: return false;
-    case Field::Bool: return value.IsBool();
-    case Field::Byte: return IsIntegerIn(value, 0, 255);
-    case Field::Int: return IsIntegerIn(value, Limits::min(), Limits::max());
-    case Field::Real: return value.IsNumber() && std::abs(value.Number()) < 1e12;
-    case Field::Name: return value.IsString() && value.String().size() <= kMaxNameBytes;
-    case Field::Text: return value.IsString();
-    case Field::List: return value.IsArray();
-    case Field::Properties: return IsProperties(value);
-    case Field::Pose: return IsPose(value);
-    case Field::Any: return true;
+    case Field::End:
+      return false;
+    case Field::Bool:
+      return value.IsBool();
+    case Field::Byte:
+      return IsIntegerIn(value, 0, 255);
+    case Field::Int:
+      return IsIntegerIn(value, Limits::min(), Limits::max());
+    case Field::Real:
+      return value.IsNumber() && std::abs(value.Number()) < 1e12;
+    case Field::Name:
+      return value.IsString() && value.String().size() <= kMaxNameBytes;
+    case Field::Text:
+      return value.IsString();
+    case Field::List:
+      return value.IsArray();
+    case Field::Properties:
+      return IsProperties(value);
+    case Field::Pose:
+      return IsPose(value);
+    case Field::Any:
+      return true;
   }
   return false;
 }
@@ -140,13 +156,15 @@ std::optional<Message> Unpack(std::string_view packet, Side receiver) {
   return Message{*op, std::move(*values), sender};
 }
 
-bool IsAllowed(Op op, Side receiver, State state) { return (StatesAt(receiver, RuleOf(op)) & In(state)) != 0; }
+bool IsAllowed(Op op, Side receiver, State state) {
+  return (StatesAt(receiver, RuleOf(op)) & In(state)) != 0;
+}
 
 Delivery DeliveryOf(Op op) { return RuleOf(op).delivery; }
 
 std::optional<Json> MergedProperties(Json properties, const Json& changes) {
   for (const auto& [key, value] : changes.Members()) properties.Set(key, value);
-  if (PackedSize(properties) > kMaxPropertyBytes) return {};
+  if (!IsProperties(properties)) return {};
   return properties;
 }
 

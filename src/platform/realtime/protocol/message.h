@@ -12,6 +12,7 @@ namespace platform::realtime {
 
 inline constexpr int kProtocolVersion = 1;
 inline constexpr std::size_t kMaxNameBytes = 128;
+inline constexpr std::size_t kMaxProperties = 32;
 inline constexpr std::size_t kMaxPropertyBytes = 2048;  ///< All of a room's or a player's properties, packed.
 inline constexpr std::size_t kMaxBroadcastBytes = 1000;
 
@@ -76,12 +77,13 @@ struct Message {
 };
 
 std::string Pack(const Message& message);
-/// None unless `receiver` ever takes this kind of message, and its size and every field are as the table says.
+/// None unless `receiver` ever takes this kind of message, and its size and every field are as the table
+/// says.
 std::optional<Message> Unpack(std::string_view packet, Side receiver);
 bool IsAllowed(Op op, Side receiver, State state);
 Delivery DeliveryOf(Op op);
 
-/// `properties` with `changes` applied, or none when that would pass `kMaxPropertyBytes`.
+/// `properties` with `changes` applied, or none when that would pass the limits.
 std::optional<Json> MergedProperties(Json properties, const Json& changes);
 
 }  // namespace platform::realtime

@@ -29,7 +29,8 @@ void AppendFixed(std::string& bytes, Tag tag, Bits bits) {
 }
 
 void AppendReal(std::string& bytes, double value) {
-  const bool fitsFloat = std::abs(value) <= std::numeric_limits<float>::max() && static_cast<float>(value) == value;
+  const bool fitsFloat =
+      std::abs(value) <= std::numeric_limits<float>::max() && static_cast<float>(value) == value;
   if (fitsFloat) {
     AppendFixed(bytes, Tag::Float, std::bit_cast<std::uint32_t>(static_cast<float>(value)));
   } else {
@@ -48,15 +49,24 @@ class PackedReader {
   Json Read(int depth) {
     if (depth > kMaxPackedDepth || ++count_ > kMaxPackedValues) return Fail();
     switch (static_cast<Tag>(Fixed(1))) {
-      case Tag::Null: return {};
-      case Tag::False: return false;
-      case Tag::True: return true;
-      case Tag::Integer: return Integer();
-      case Tag::Float: return Real(std::bit_cast<float>(static_cast<std::uint32_t>(Fixed(4))));
-      case Tag::Double: return Real(std::bit_cast<double>(Fixed(8)));
-      case Tag::Text: return Take(Varint());
-      case Tag::Array: return Array(depth);
-      case Tag::Object: return Object(depth);
+      case Tag::Null:
+        return {};
+      case Tag::False:
+        return false;
+      case Tag::True:
+        return true;
+      case Tag::Integer:
+        return Integer();
+      case Tag::Float:
+        return Real(std::bit_cast<float>(static_cast<std::uint32_t>(Fixed(4))));
+      case Tag::Double:
+        return Real(std::bit_cast<double>(Fixed(8)));
+      case Tag::Text:
+        return Take(Varint());
+      case Tag::Array:
+        return Array(depth);
+      case Tag::Object:
+        return Object(depth);
     }
     return Fail();
   }
@@ -78,7 +88,8 @@ class PackedReader {
   std::uint64_t Fixed(std::size_t size) {
     std::uint64_t bits = 0;
     const std::string_view bytes = Take(size);
-    for (std::size_t i = 0; i < bytes.size(); ++i) bits |= std::uint64_t{static_cast<std::uint8_t>(bytes[i])} << (8 * i);
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+      bits |= std::uint64_t{static_cast<std::uint8_t>(bytes[i])} << (8 * i);
     return bits;
   }
 

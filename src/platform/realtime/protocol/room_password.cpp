@@ -56,7 +56,8 @@ std::string DeriveRoomKey(std::string_view password, std::string_view sealed) {
   if (password.empty() || sealed.size() != kSealedLength) return {};
   StartSodium();
   Salt salt{};
-  if (sodium_hex2bin(salt.data(), salt.size(), sealed.data(), kSaltDigits, nullptr, nullptr, nullptr) != 0) return {};
+  if (sodium_hex2bin(salt.data(), salt.size(), sealed.data(), kSaltDigits, nullptr, nullptr, nullptr) != 0)
+    return {};
   return KeyFor(password, salt);
 }
 

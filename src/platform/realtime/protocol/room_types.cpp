@@ -6,7 +6,9 @@
 namespace platform::realtime {
 namespace {
 
-Json FieldAt(const Json::Array& fields, std::size_t index) { return index < fields.size() ? fields[index] : Json(); }
+Json FieldAt(const Json::Array& fields, std::size_t index) {
+  return index < fields.size() ? fields[index] : Json();
+}
 
 int CountAt(const Json::Array& fields, std::size_t index, int limit) {
   return static_cast<int>(std::clamp<std::int64_t>(FieldAt(fields, index).Integer(), 0, limit));

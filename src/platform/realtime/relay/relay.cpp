@@ -8,7 +8,6 @@ namespace {
 constexpr int kMaxEventsPerStep = 4096;
 constexpr double kRoundSeconds = 0.2;
 constexpr std::size_t kRoomsPerList = 16;  // So that even the largest listings fit one message.
-constexpr std::size_t kMaxListedKeys = 32;
 
 // Each packet is charged its size and an overhead, which also bounds the number of small ones.
 constexpr double kPacketOverheadBytes = 256;
@@ -35,7 +34,7 @@ RoomOptions OptionsOf(const Message& request) {
                       .properties = request.fields[7],
                       .sealedPassword = request.Text(9)};
   for (const Json& key : request.fields[8].Items()) {
-    if (options.listedKeys.size() < kMaxListedKeys) options.listedKeys.push_back(key.String());
+    if (options.listedKeys.size() < kMaxProperties) options.listedKeys.push_back(key.String());
   }
   return options;
 }
@@ -83,11 +82,16 @@ void Relay::Receive(Connection& from, std::string_view packet) {
 
 void Relay::Handle(Connection& from, Message& message) {
   switch (message.op) {
-    case Op::Hello: return Greet(from, message);
-    case Op::AskTime: return TellTime(from, Op::Time, message.fields[0]);
-    case Op::JoinLobby: return JoinLobby(from, message.Text(0));
-    case Op::CreateRoom: return CreateRoom(from, message);
-    case Op::JoinRoom: return JoinRoom(from, message);
+    case Op::Hello:
+      return Greet(from, message);
+    case Op::AskTime:
+      return TellTime(from, Op::Time, message.fields[0]);
+    case Op::JoinLobby:
+      return JoinLobby(from, message.Text(0));
+    case Op::CreateRoom:
+      return CreateRoom(from, message);
+    case Op::JoinRoom:
+      return JoinRoom(from, message);
     case Op::LeaveRoom:
       LeaveRoom(from);
       return Send(from, {Op::RoomLeft});
@@ -127,7 +131,8 @@ void Relay::CreateRoom(Connection& from, const Message& request) {
   const std::string& name = request.Text(0);
   if (name.empty() || rooms_.contains(name)) return Refuse(from, "The room name is taken");
   if (rooms_.size() >= kMaxRooms) return Refuse(from, "The server has no space for another room");
-  Enter(from, rooms_.try_emplace(name, *transport_, name, request.Text(3), OptionsOf(request)).first->second, request);
+  Enter(from, rooms_.try_emplace(name, *transport_, name, request.Text(3), OptionsOf(request)).first->second,
+        request);
 }
 
 void Relay::JoinRoom(Connection& from, const Message& request) {
@@ -169,7 +174,8 @@ void Relay::Drop(PeerId peer, DisconnectCause cause) {
 void Relay::NoteChange(const Room& room) {
   if (!room.Visible()) return;
   const ListedRoom listing = room.Listing();
-  changes_[room.Lobby()][listing.name] = room.Empty() ? ListedRoom{.name = listing.name, .removed = true} : listing;
+  changes_[room.Lobby()][listing.name] =
+      room.Empty() ? ListedRoom{.name = listing.name, .removed = true} : listing;
 }
 
 void Relay::PublishChanges() {
@@ -186,7 +192,8 @@ void Relay::PublishChanges() {
 void Relay::DropMutePeers() {
   std::vector<PeerId> mute;
   for (const auto& [peer, connection] : connections_) {
-    if (connection.state == State::Connecting && Now() - connection.lastHeard > kPeerTimeoutSeconds) mute.push_back(peer);
+    if (connection.state == State::Connecting && Now() - connection.lastHeard > kPeerTimeoutSeconds)
+      mute.push_back(peer);
   }
   for (const PeerId peer : mute) Drop(peer, DisconnectCause::ConnectionLost);
 }

@@ -54,7 +54,8 @@ class Relay {
   int playersInRooms_ = 0;
   std::map<PeerId, Connection> connections_;
   std::map<std::string, Room> rooms_;
-  std::map<std::string, std::map<std::string, ListedRoom>> changes_;  ///< Not yet published, by lobby and room.
+  std::map<std::string, std::map<std::string, ListedRoom>>
+      changes_;  ///< Not yet published, by lobby and room.
 };
 
 }  // namespace platform::realtime

@@ -39,7 +39,8 @@ ListedRoom Room::Listing() const {
 
 std::string_view Room::Refusal(std::string_view key) const {
   if (!options_.open || lastActor_ >= kMaxActor) return "The room is closed";
-  if (std::ssize(members_) >= (options_.capacity > 0 ? options_.capacity : kMaxPlayers)) return "The room is full";
+  if (std::ssize(members_) >= (options_.capacity > 0 ? options_.capacity : kMaxPlayers))
+    return "The room is full";
   if (!KeyOpens(key, options_.sealedPassword)) return "Wrong password";
   return {};
 }
@@ -80,15 +81,21 @@ void Room::Handle(const Message& message, double now) {
 
 bool Room::Apply(const Message& message) {
   switch (message.op) {
-    case Op::RoomProperties: return message.sender == master_ && MergeInto(options_.properties, message.fields[0]);
-    case Op::PlayerProperties: return MergeInto(members_.at(message.sender).player.properties, message.fields[0]);
-    case Op::Instantiate: return AddObject(message);
-    case Op::Destroy: return RemoveObject(message.Int(0), message.sender);
+    case Op::RoomProperties:
+      return message.sender == master_ && MergeInto(options_.properties, message.fields[0]);
+    case Op::PlayerProperties:
+      return MergeInto(members_.at(message.sender).player.properties, message.fields[0]);
+    case Op::Instantiate:
+      return AddObject(message);
+    case Op::Destroy:
+      return RemoveObject(message.Int(0), message.sender);
     case Op::DestroyObjectsOf:
-      if (message.Int(0) <= 0 || (message.sender != master_ && message.sender != message.Int(0))) return false;
+      if (message.Int(0) <= 0 || (message.sender != master_ && message.sender != message.Int(0)))
+        return false;
       RemoveObjectsOf(message.Int(0));
       return true;
-    default: return true;
+    default:
+      return true;
   }
 }
 
@@ -96,7 +103,8 @@ bool Room::AddObject(const Message& message) {
   const int viewId = message.Int(0);
   const int owner = OwnerOf(message);
   if (viewId / kViewIdsPerActor != message.sender || objects_.contains(viewId)) return false;
-  const auto owned = std::ranges::count_if(objects_, [owner](const auto& entry) { return OwnerOf(entry.second) == owner; });
+  const auto owned =
+      std::ranges::count_if(objects_, [owner](const auto& entry) { return OwnerOf(entry.second) == owner; });
   if ((owner == 0 && message.sender != master_) || owned >= kMaxObjectsPerActor) {
     // The sender has made its own copy already, and must not be the only one to see it.
     Send({Op::Destroy, {viewId}}, message.sender);

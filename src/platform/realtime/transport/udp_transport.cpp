@@ -92,7 +92,8 @@ class UdpTransport : public UdpListener {
       if (known == ids_.end()) return {};
       return TransportEvent{Kind::Received, known->second, std::move(packet)};
     }
-    if (dialling_) return TransportEvent{Kind::Disconnected, kServerPeer, {}, DisconnectCause::ServerUnreachable};
+    if (dialling_)
+      return TransportEvent{Kind::Disconnected, kServerPeer, {}, DisconnectCause::ServerUnreachable};
     if (known == ids_.end()) return {};
     const PeerId id = known->second;
     ids_.erase(known);
@@ -104,8 +105,10 @@ class UdpTransport : public UdpListener {
   PeerId Admit(ENetPeer* peer) {
     dialling_ = false;
     enet_peer_timeout(peer, 0, kPeerTimeoutMs, kPeerTimeoutMs);
-    // By default ENet drops unreliable packets whenever the round trip wavers, which reads as a silent player.
-    enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_SCALE, 0);
+    // By default ENet drops unreliable packets whenever the round trip wavers, which reads as a silent
+    // player.
+    enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_SCALE,
+                                 0);
     const PeerId id = nextId_++;
     peers_[id] = peer;
     ids_[peer] = id;
