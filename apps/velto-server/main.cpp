@@ -2,10 +2,11 @@
 
 #include <csignal>
 #include <cstdio>
-#include <exception>
+#include <stdexcept>
 
 #include "command_line.h"
 #include "platform/base/clock.h"
+#include "server/relay/relay_service.h"
 #include "server/web/web_listener.h"
 #include "server/web/web_service.h"
 
@@ -27,6 +28,9 @@ void Serve(const server::ServerOptions& options) {
 
   server::WebService service({.data = options.dataFolder}, platform::SystemClock());
   const server::WebListener listener(service, options.bind, options.port);
+  const auto relay = server::RelayService::Start(options.bind, listener.Port());
+  if (!relay)
+    throw std::runtime_error(fmt::format("cannot listen on UDP {}:{}", options.bind, listener.Port()));
 
   fmt::print("Listening on {}:{}\n", options.bind, listener.Port());
   std::fflush(stdout);

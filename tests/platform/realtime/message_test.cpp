@@ -35,7 +35,7 @@ TEST(Message, IsRefusedUnlessItFitsTheTable) {
       {"nested properties", {Op::RoomProperties, {Json::Object{{"k", Json::Array{}}}}}},
       {"not finite", {Op::Event, {0, 0, std::numeric_limits<double>::quiet_NaN()}}},
       {"too deep", {Op::Event, {0, 0, deep}}},
-      {"too many values", {Op::Call, {0, 1, "f", Json::Array(100000)}}},
+      {"too many values", {Op::Call, {0, 1, "f", Json::Array(100000), 0}}},
       {"off the map", {Op::Instantiate, {1, "t", false, Json::Array{1e30, 0, 0, 0, 0, 0, 1}}}},
   };
   for (const auto& [fault, message] : cases) EXPECT_FALSE(Unpack(Pack(message), Side::Relay)) << fault;

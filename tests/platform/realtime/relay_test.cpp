@@ -142,7 +142,7 @@ TEST_F(RelayTest, BoundsWhatAPlayerStoresAndSends) {
   EXPECT_LT(late.CurrentRoom()->properties.Members().size(), 21u);
 
   for (int i = 0; i < 30; ++i)
-    greedy.Send({Op::Call, {kToOthers, 1, "f", Json::Array{std::string(200000, 'x')}}});
+    greedy.Send({Op::Call, {kToOthers, 1, "f", Json::Array{std::string(200000, 'x')}, 0}});
   Run();
   EXPECT_EQ(greedy.heard.back(), "TooManyMessages");
   EXPECT_TRUE(late.IsMaster());
@@ -158,7 +158,7 @@ TEST_F(RelayTest, RandomAndMutatedPacketsHarmNobodyElse) {
                                    {Op::LeaveRoom},
                                    {Op::DestroyObjectsOf, {1}},
                                    {Op::PlayerProperties, {Json::Object{{"k", 1.5}}}},
-                                   {Op::Call, {kToMaster, 1, "f", Json::Array{1, "a"}}},
+                                   {Op::Call, {kToMaster, 1, "f", Json::Array{1, "a"}, 0}},
                                    {Op::Stream, {1, 2.5, Json::Array{Json::Array{true}}}}};
   RandomSource random(7);
   for (int round = 0; round < 3000; ++round) {

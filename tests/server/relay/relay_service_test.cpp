@@ -49,7 +49,7 @@ TEST(RelayService, CarriesARoomOverUdpAndSaysGoodbye) {
   ASSERT_TRUE(guest.PollUntil([&] { return guest.InRoom(); }));
 
   const platform::Json large = platform::Json::Array{std::string(200000, 'x')};
-  guest.Send({realtime::Op::Call, {realtime::kToMaster, 1, "f", large}});
+  guest.Send({realtime::Op::Call, {realtime::kToMaster, 1, "f", large, 0}});
   ASSERT_TRUE(host.PollUntil([&] {
     guest.Poll();
     return !host.received.empty();

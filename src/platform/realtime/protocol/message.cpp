@@ -69,7 +69,7 @@ constexpr auto MakeRules() {
       {Op::Destroy,          kInside,          kInside,                 Reliable,   kSmall,  {Int}},
       {Op::DestroyObjectsOf, kInside,          kInside,                 Reliable,   kSmall,  {Int}},
       {Op::Event,            kInside,          kInside,                 Reliable,   kMedium, {Int, Byte, Any}},
-      {Op::Call,             kInside,          kInside,                 Reliable,   kLarge,  {Int, Int, Name, List}},
+      {Op::Call,             kInside,          kInside,                 Reliable,   kLarge,  {Int, Int, Name, List, Real}},
       {Op::Stream,           kInside,          kInside,                 Unreliable, kSmall,  {Int, Real, List}},
       {Op::Broadcast,        kInside,          kInside,                 Unreliable, kSmall,  {Text}},
   });
@@ -95,11 +95,6 @@ bool IsProperties(const Json& value) {
   };
   return value.IsObject() && value.Members().size() <= kMaxProperties &&
          PackedSize(value) <= kMaxPropertyBytes && std::ranges::all_of(value.Members(), isFlat);
-}
-
-bool IsPose(const Json& value) {
-  const auto isCoordinate = [](const Json& item) { return item.IsNumber() && std::abs(item.Number()) < 1e6; };
-  return value.Items().size() == 7 && std::ranges::all_of(value.Items(), isCoordinate);
 }
 
 bool Fits(Field field, const Json& value) {
@@ -161,6 +156,11 @@ bool IsAllowed(Op op, Side receiver, State state) {
 }
 
 Delivery DeliveryOf(Op op) { return RuleOf(op).delivery; }
+
+bool IsPose(const Json& value) {
+  const auto isCoordinate = [](const Json& item) { return item.IsNumber() && std::abs(item.Number()) < 1e6; };
+  return value.Items().size() == 7 && std::ranges::all_of(value.Items(), isCoordinate);
+}
 
 std::optional<Json> MergedProperties(Json properties, const Json& changes) {
   for (const auto& [key, value] : changes.Members()) properties.Set(key, value);

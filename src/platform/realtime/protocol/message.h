@@ -83,6 +83,8 @@ std::optional<Message> Unpack(std::string_view packet, Side receiver);
 bool IsAllowed(Op op, Side receiver, State state);
 Delivery DeliveryOf(Op op);
 
+/// Whether this is a position and a rotation (x, y, z, w) as seven numbers of a sane size.
+bool IsPose(const Json& value);
 /// `properties` with `changes` applied, or none when that would pass the limits.
 std::optional<Json> MergedProperties(Json properties, const Json& changes);
 
