@@ -13,7 +13,8 @@
 
 namespace support {
 
-ServerProcess::ServerProcess(const std::string& dataFolder) {
+ServerProcess::ServerProcess(const std::string& dataFolder, int port) {
+  const std::string portText = std::to_string(port);
   const std::string program = platform::BuildFolder() + "/velto-server";
   int output[2];
   if (pipe2(output, O_CLOEXEC) != 0 || (id_ = fork()) < 0)
@@ -21,7 +22,8 @@ ServerProcess::ServerProcess(const std::string& dataFolder) {
   if (id_ == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     dup2(output[1], STDOUT_FILENO);
-    execl(program.c_str(), program.c_str(), "--port", "0", "--data-dir", dataFolder.c_str(), nullptr);
+    execl(program.c_str(), program.c_str(), "--port", portText.c_str(), "--data-dir", dataFolder.c_str(),
+          nullptr);
     _exit(1);
   }
 

@@ -6,10 +6,11 @@
 
 namespace support {
 
-/// A real velto-server on a free loopback port. It answers once this is made, and stops when this goes.
+/// A real velto-server on a loopback port (0: a free one). It answers once this is made, and stops when this
+/// goes.
 class ServerProcess {
  public:
-  explicit ServerProcess(const std::string& dataFolder);
+  explicit ServerProcess(const std::string& dataFolder, int port = 0);
   ~ServerProcess();
   ServerProcess(const ServerProcess&) = delete;
   ServerProcess& operator=(const ServerProcess&) = delete;
