@@ -5,6 +5,7 @@
 #include "assembly/install_game.h"
 #include "platform/http/curl/curl_http.h"
 #include "platform/realtime/transport/udp_transport.h"
+#include "platform/realtime/views/network.h"
 #include "platform/scene/scenes.h"
 
 namespace velto {
@@ -20,7 +21,7 @@ std::unique_ptr<platform::App> AssembleGame(GameOptions options) {
   auto app = std::make_unique<platform::App>(std::move(options.app));
   platform::Slot<platform::ServerAddress>() = std::move(options.connections.address);
   platform::Service<platform::HttpTransport>() = std::move(options.connections.http);
-  platform::Slot<platform::realtime::Dialer>() = std::move(options.connections.rooms);
+  platform::realtime::Network::Connection().SetDialer(std::move(options.connections.rooms));
   InstallGame();
   if (!options.firstScene.empty()) platform::Scenes::Load(options.firstScene);
   return app;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "figure.h"
 #include "platform/realtime/transport/udp_transport.h"
 #include "platform/realtime/views/network.h"
 #include "server/relay/relay_service.h"
@@ -103,11 +104,13 @@ void RelayCarries500Players(benchmark::State& state) {
 
   std::sort(delays.begin(), delays.end());
   if (delays.empty()) return state.SkipWithError("nothing arrived");
-  state.counters["median_ms"] = delays[delays.size() / 2] * 1000;
-  state.counters["p99_ms"] = delays[delays.size() * 99 / 100] * 1000;
-  state.counters["arrived_percent"] =
-      100.0 * static_cast<double>(delays.size()) / sent / (1 - 1.0 / kPlayersPerRoom);
-  state.counters["core_percent"] = (OtherThreadsCpuSeconds() - cpuBefore) / kMeasuredSeconds * 100;
+  bench::Report(state, {"Relay, 500 players: median delay", "ms"}, delays[delays.size() / 2] * 1000);
+  bench::Report(state, {.name = "Relay, 500 players: 99th percentile", .unit = "ms", .under = 20},
+                delays[delays.size() * 99 / 100] * 1000);
+  bench::Report(state, {"Relay, 500 players: packets that arrive", "%"},
+                100.0 * static_cast<double>(delays.size()) / sent / (1 - 1.0 / kPlayersPerRoom));
+  bench::Report(state, {.name = "Relay, 500 players: share of a core", .unit = "%", .under = 100},
+                (OtherThreadsCpuSeconds() - cpuBefore) / kMeasuredSeconds * 100);
 }
 BENCHMARK(RelayCarries500Players)
     ->Iterations(1)

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <thread>
 
+#include "figure.h"
 #include "platform/base/files.h"
 #include "platform/base/text.h"
 #include "server/backend/configuration.h"
@@ -65,8 +66,9 @@ void BoardPage(benchmark::State& state) {
   }
   std::sort(times.begin(), times.end());
   if (!times.front()) return state.SkipWithError("a page did not come");
-  state.counters["median_ms"] = *times[times.size() / 2];
-  state.counters["p99_ms"] = *times[times.size() * 99 / 100];
+  bench::Report(state, {"Board page, 64 clients: median", "ms"}, *times[times.size() / 2]);
+  bench::Report(state, {.name = "Board page, 64 clients: 99th percentile", .unit = "ms", .under = 20},
+                *times[times.size() * 99 / 100]);
 }
 BENCHMARK(BoardPage)->Iterations(1)->Repetitions(5)->DisplayAggregatesOnly()->Unit(benchmark::kMillisecond);
 
@@ -88,8 +90,10 @@ void IdleServer(benchmark::State& state) {
   sleep(1);  // Its threads are still starting.
   const double before = busySeconds();
   for ([[maybe_unused]] auto _ : state) sleep(kSeconds);
-  state.counters["core_percent"] = (busySeconds() - before) / kSeconds * 100;
-  state.counters["MiB"] = ProcessFigure(server.Id(), "statm", kResidentPages) * getpagesize() / (1 << 20);
+  bench::Report(state, {.name = "Idle server: share of a core", .unit = "%", .under = 0.5},
+                (busySeconds() - before) / kSeconds * 100);
+  bench::Report(state, {.name = "Idle server: memory", .unit = "MiB", .under = 25},
+                ProcessFigure(server.Id(), "statm", kResidentPages) * getpagesize() / (1 << 20));
 }
 BENCHMARK(IdleServer)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -1,0 +1,64 @@
+#include <fmt/core.h>
+
+#include <cstdio>
+
+#include "figure.h"
+
+namespace bench {
+namespace {
+
+/// Prints a row for each figure as its benchmark ends.
+class TableReporter : public benchmark::BenchmarkReporter {
+ public:
+  bool ReportContext(const Context&) override {
+    fmt::print("{:<52}{:>10} {:<8}{}\n", "Figure", "Median", "", "Limit");
+    return true;
+  }
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.error_occurred) {
+        fmt::print("{:<52}FAILED: {}\n", run.run_name.function_name, run.error_message);
+        ++misses_;
+      } else if (run.repetitions == 1 || run.aggregate_name == "median") {
+        PrintRun(run);
+      }
+    }
+    std::fflush(stdout);
+  }
+
+  int Misses() const { return misses_; }
+
+ private:
+  void PrintRun(const Run& run) {
+    for (const auto& [key, counter] : run.counters) PrintRow(Figure::FromKey(key), counter.value);
+    if (!run.counters.empty()) return;
+    PrintRow({run.run_name.function_name, benchmark::GetTimeUnitString(run.time_unit)},
+             run.GetAdjustedRealTime());
+  }
+
+  void PrintRow(const Figure& figure, double value) {
+    std::string limit;
+    if (figure.under) limit = fmt::format("under {}", *figure.under);
+    if (figure.atLeast) limit = fmt::format("{} or more", *figure.atLeast);
+    if ((figure.under && value >= *figure.under) || (figure.atLeast && value < *figure.atLeast)) {
+      limit += "   MISSED";
+      ++misses_;
+    }
+    fmt::print("{:<52}{:>10.2f} {:<8}{}\n", figure.name, value, figure.unit, limit);
+  }
+
+  int misses_ = 0;
+};
+
+}  // namespace
+}  // namespace bench
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+  bench::TableReporter table;
+  benchmark::RunSpecifiedBenchmarks(&table);
+  benchmark::Shutdown();
+  return table.Misses() == 0 ? 0 : 1;
+}
