@@ -9,7 +9,7 @@ find_package(benchmark REQUIRED)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(sodium REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(wrapped REQUIRED IMPORTED_TARGET
-                  sdl2 SDL2_ttf SDL2_image SDL2_mixer glesv2 bullet libenet libcurl opus)
+                  sdl2 SDL2_ttf SDL2_image SDL2_mixer egl glesv2 bullet libenet libcurl opus)
 
 # The libraries that only the platform layer may see.
 add_library(velto_wrapped_libraries INTERFACE)

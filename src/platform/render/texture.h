@@ -1,11 +1,17 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
+#include "platform/base/color.h"
 #include "platform/base/math.h"
 
 namespace platform {
+
+using Pixel = std::array<std::uint8_t, 4>;
+
+Pixel ToPixel(const Color& color);
 
 /// A picture in memory: rows from the top, four bytes a pixel (RGBA, alpha not premultiplied). It needs no
 /// display; the renderer uploads it when it is first drawn, and again after it was edited.
@@ -20,6 +26,13 @@ class Texture {
     return pixels_;
   }
   int Version() const { return version_; }
+
+  Color At(Vec2i place) const;  ///< From the top left.
+  /// Copies in `source` with its top left at `place`; what falls outside is left out.
+  void Paste(const Texture& source, Vec2i place);
+  Texture Cropped(const Rect& region) const;
+
+  bool mipmapped = false;  ///< Stays smooth down to a quarter of its size, but is slower to edit.
 
  private:
   Vec2i size_;
