@@ -5,6 +5,10 @@
 
 namespace platform {
 
+class Reader;
+template <class T>
+class Type;
+
 /// The sky, the fog and the light of a scene. It starts as a clear day.
 struct Atmosphere {
   Color skyTop{0.22f, 0.51f, 0.94f};
@@ -20,6 +24,10 @@ struct Atmosphere {
   float fogEnd = 260;       ///< to this one, beyond which nothing is drawn.
   float mistTop = -10000;   ///< They also fade from this height downwards,
   float mistDepth = 30;     ///< and are gone this far below it.
+
+  static void Describe(Type<Atmosphere>& type);
+  /// Assets give a resource name, or an object of the fields above over an optional "base".
+  void Read(const Reader& reader);
 };
 
 }  // namespace platform

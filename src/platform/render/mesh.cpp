@@ -53,7 +53,7 @@ Mesh::Mesh(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices)
 void MeshBuilder::AddQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
   const auto first = static_cast<std::uint32_t>(vertices_.size());
   const Vec3 normal = Normalized(glm::cross(b - a, c - a));
-  for (const Vec3 corner : {a, b, c, d}) vertices_.push_back({corner, normal, paint.color, paint.slot});
+  for (const Vec3& corner : {a, b, c, d}) vertices_.push_back({corner, normal, paint.color, paint.slot});
   for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
 }
 

@@ -105,7 +105,7 @@ void QuadPass::Append(const Quad& quad) {
   const Vec2 textureSize = quad.texture ? Vec2(quad.texture->Size()) : Vec2(1);
   const bool bottomUp = quad.texture && textures_.IsTarget(quad.texture);
 
-  for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+  for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
     const Vec2 offset = corner * half;
     Vec2 texel = (quad.region.Center() + quad.region.size * corner * Vec2(0.5f, -0.5f)) / textureSize;
     if (bottomUp) texel.y = 1 - texel.y;
