@@ -21,12 +21,14 @@ constexpr int kSmallestSvgSide = 128;
 /// Turns the files below assets/icons into atlases.
 class AtlasMaker {
  public:
-  AtlasMaker(std::string assets, std::string output) : assets_(std::move(assets)), output_(std::move(output)) {}
+  AtlasMaker(std::string assets, std::string output)
+      : assets_(std::move(assets)), output_(std::move(output)) {}
 
   void MakeAll() {
     std::map<std::string, std::vector<fs::path>> atlases;
     for (const fs::path file : platform::ListFiles(assets_ + "/icons")) {
-      if (file.extension() == ".svg" || file.extension() == ".json") atlases[file.parent_path()].push_back(file);
+      if (file.extension() == ".svg" || file.extension() == ".json")
+        atlases[file.parent_path()].push_back(file);
     }
     for (const auto& [name, files] : atlases) Make(name, files);
     for (const std::string& file : platform::ListFiles(output_)) {

@@ -12,7 +12,9 @@ using platform::Vec2i;
 
 constexpr int kMargin = 4;  // One pixel of the smallest mipmap.
 
-Vec2i CellSize(const Texture& picture) { return (picture.Size() + kMargin - 1) / kMargin * kMargin + 2 * kMargin; }
+Vec2i CellSize(const Texture& picture) {
+  return (picture.Size() + kMargin - 1) / kMargin * kMargin + 2 * kMargin;
+}
 
 /// Repeats the picture's edge through its margin, so that one that fills its rectangle keeps a hard edge.
 void PasteWithMargin(Texture& sheet, const Texture& picture, Vec2i place) {
@@ -46,7 +48,8 @@ PackedAtlas Pack(const std::map<std::string, Texture>& pictures) {
   for (const auto& [name, picture] : pictures) {
     const Vec2i place = places[name];
     PasteWithMargin(packed.texture, picture, place);
-    packed.index.Set(name, Json::Array{place.x + kMargin, place.y + kMargin, picture.Size().x, picture.Size().y});
+    packed.index.Set(name,
+                     Json::Array{place.x + kMargin, place.y + kMargin, picture.Size().x, picture.Size().y});
   }
   return packed;
 }

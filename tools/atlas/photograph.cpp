@@ -15,10 +15,17 @@ using namespace platform;
 
 struct Setup {
   static void Describe(Type<Setup>& type) {
-    type.Field("size", &Setup::size).Field("scene", &Setup::scene).Field("object", &Setup::object)
-        .Field("model", &Setup::model).Field("sky", &Setup::sky).Field("fieldOfView", &Setup::fieldOfView)
-        .Field("position", &Setup::position).Field("lookAt", &Setup::lookAt).Field("angles", &Setup::angles)
-        .Field("zoom", &Setup::zoom).Field("layers", &Setup::layers);
+    type.Field("size", &Setup::size)
+        .Field("scene", &Setup::scene)
+        .Field("object", &Setup::object)
+        .Field("model", &Setup::model)
+        .Field("sky", &Setup::sky)
+        .Field("fieldOfView", &Setup::fieldOfView)
+        .Field("position", &Setup::position)
+        .Field("lookAt", &Setup::lookAt)
+        .Field("angles", &Setup::angles)
+        .Field("zoom", &Setup::zoom)
+        .Field("layers", &Setup::layers);
   }
 
   Vec2i size{192};
@@ -74,7 +81,8 @@ void FrameAll(Camera& camera, const std::vector<Solid>& solids, const Setup& set
   for (const Vec3& point : points) bounds = bounds.Joined({point, point});
   const Vec3 center = setup.lookAt ? glm::inverse(rotation) * *setup.lookAt : bounds.Center();
 
-  const Vec2 slope = Vec2(setup.size) / Vec2(setup.size.y) * std::tan(glm::radians(camera.fieldOfView / 2)) * kFill;
+  const Vec2 slope =
+      Vec2(setup.size) / Vec2(setup.size.y) * std::tan(glm::radians(camera.fieldOfView / 2)) * kFill;
   float distance = 0;
   for (const Vec3& point : points) {
     const Vec2 needed = glm::abs(Vec2(point - center)) / slope;
@@ -107,7 +115,8 @@ View Aim(const Setup& setup, const std::vector<Solid>& solids) {
 
 }  // namespace
 
-Photograph::Photograph(const std::string& assetRoot, const std::string& resource) : app_({.assetRoots = {assetRoot}}) {
+Photograph::Photograph(const std::string& assetRoot, const std::string& resource)
+    : app_({.assetRoots = {assetRoot}}) {
   const Document& document = *Resources::Find(resource);
   const ReadSource source{.file = document.file, .asset = true};
   const Reader description(document.json, source);
@@ -115,7 +124,9 @@ Photograph::Photograph(const std::string& assetRoot, const std::string& resource
   if (setup.size.x <= 0 || setup.size.y <= 0) description["size"].Fail("must be above zero");
   ObjectBuilder(document.file, Subjects(setup, description), nullptr).Wake();
 
-  plan_ = {.size = setup.size, .quality = {.resolution = 2, .samples = 4}, .solids = MeshRenderer::CollectSolids()};
+  plan_ = {.size = setup.size,
+           .quality = {.resolution = 2, .samples = 4},
+           .solids = MeshRenderer::CollectSolids()};
   std::erase_if(plan_.solids, [&](const Solid& solid) { return !setup.layers.Contains(solid.layer); });
   if (plan_.solids.empty()) description.Fail("there is nothing to take a picture of");
   plan_.views = {Aim(setup, plan_.solids)};

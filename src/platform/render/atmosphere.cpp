@@ -7,11 +7,16 @@ namespace platform {
 VELTO_ASSET(Atmosphere);
 
 void Atmosphere::Describe(Type<Atmosphere>& type) {
-  type.Field("skyTop", &Atmosphere::skyTop).Field("skyHorizon", &Atmosphere::skyHorizon)
-      .Field("skyBottom", &Atmosphere::skyBottom).Field("sunDirection", &Atmosphere::sunDirection)
-      .Field("sun", &Atmosphere::sun).Field("ambientSky", &Atmosphere::ambientSky)
-      .Field("ambientGround", &Atmosphere::ambientGround).Field("fogStart", &Atmosphere::fogStart)
-      .Field("fogEnd", &Atmosphere::fogEnd).Field("mistTop", &Atmosphere::mistTop)
+  type.Field("skyTop", &Atmosphere::skyTop)
+      .Field("skyHorizon", &Atmosphere::skyHorizon)
+      .Field("skyBottom", &Atmosphere::skyBottom)
+      .Field("sunDirection", &Atmosphere::sunDirection)
+      .Field("sun", &Atmosphere::sun)
+      .Field("ambientSky", &Atmosphere::ambientSky)
+      .Field("ambientGround", &Atmosphere::ambientGround)
+      .Field("fogStart", &Atmosphere::fogStart)
+      .Field("fogEnd", &Atmosphere::fogEnd)
+      .Field("mistTop", &Atmosphere::mistTop)
       .Field("mistDepth", &Atmosphere::mistDepth);
 }
 

@@ -20,10 +20,10 @@ struct Atmosphere {
   Color ambientSky{0.68f, 0.73f, 0.83f};    ///< Falls on what faces up.
   Color ambientGround{0.46f, 0.47f, 0.62f};
 
-  float fogStart = 40;      ///< Things fade into the sky behind them from this distance
-  float fogEnd = 260;       ///< to this one, beyond which nothing is drawn.
-  float mistTop = -10000;   ///< They also fade from this height downwards,
-  float mistDepth = 30;     ///< and are gone this far below it.
+  float fogStart = 40;     ///< Things fade into the sky behind them from this distance
+  float fogEnd = 260;      ///< to this one, beyond which nothing is drawn.
+  float mistTop = -10000;  ///< They also fade from this height downwards,
+  float mistDepth = 30;    ///< and are gone this far below it.
 
   static void Describe(Type<Atmosphere>& type);
   /// Assets give a resource name, or an object of the fields above over an optional "base".

@@ -1,7 +1,8 @@
 #include "platform/render/camera.h"
 
-#include <algorithm>
 #include <glm/ext/matrix_clip_space.hpp>
+
+#include <algorithm>
 
 #include "platform/render/environment.h"
 #include "platform/render/frustum.h"
@@ -14,9 +15,14 @@ namespace platform {
 VELTO_COMPONENT(Camera);
 
 void Camera::Describe(Type<Camera>& type) {
-  type.Field("fieldOfView", &Camera::fieldOfView).Field("nearClip", &Camera::nearClip).Field("farClip", &Camera::farClip)
-      .Field("layers", &Camera::layers).Field("order", &Camera::order).Field("backdrop", &Camera::backdrop)
-      .Field("color", &Camera::color).Field("textureSize", &Camera::textureSize);
+  type.Field("fieldOfView", &Camera::fieldOfView)
+      .Field("nearClip", &Camera::nearClip)
+      .Field("farClip", &Camera::farClip)
+      .Field("layers", &Camera::layers)
+      .Field("order", &Camera::order)
+      .Field("backdrop", &Camera::backdrop)
+      .Field("color", &Camera::color)
+      .Field("textureSize", &Camera::textureSize);
 }
 
 std::vector<Camera*> Camera::AllRunning() {
@@ -72,7 +78,8 @@ View Camera::Lens() const {
   const Vec2 size = glm::max(PixelSize(), 1.0f);
   const float angle = glm::radians(std::clamp(fieldOfView, 1.0f, 179.0f));
   const Mat4 projection = glm::perspectiveLH_NO(angle, size.x / size.y, nearClip, farClip);
-  return {.eye = Object().Position(), .aroundEyeToClip = projection * glm::mat4_cast(glm::inverse(Object().Rotation()))};
+  return {.eye = Object().Position(),
+          .aroundEyeToClip = projection * glm::mat4_cast(glm::inverse(Object().Rotation()))};
 }
 
 }  // namespace platform

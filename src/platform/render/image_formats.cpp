@@ -21,8 +21,8 @@ std::optional<Texture> TakeSurface(SDL_Surface* loaded) {
   const OwnedSurface rgba(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
   if (!rgba) return {};
   Texture texture({rgba->w, rgba->h});
-  SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch, SDL_PIXELFORMAT_RGBA32,
-                    texture.EditPixels().data(), rgba->w * 4);
+  SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch,
+                    SDL_PIXELFORMAT_RGBA32, texture.EditPixels().data(), rgba->w * 4);
   return texture;
 }
 
@@ -30,9 +30,10 @@ std::optional<Texture> TakeSurface(SDL_Surface* loaded) {
 
 std::string EncodePng(const Texture& texture) {
   const Vec2i size = texture.Size();
-  const OwnedSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(texture.Pixels().data()),
-                                                                size.x, size.y, 32, size.x * 4, SDL_PIXELFORMAT_RGBA32),
-                             SDL_FreeSurface);
+  const OwnedSurface surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(texture.Pixels().data()), size.x, size.y,
+                                         32, size.x * 4, SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
   // Room for a picture that does not compress at all.
   std::string bytes(texture.Pixels().size() * 2 + 1024, '\0');
   const OwnedStream stream(SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);

@@ -7,7 +7,9 @@ namespace platform {
 VELTO_ASSET(Material);
 
 void Material::Describe(Type<Material>& type) {
-  type.Field("color", &Material::color).Field("emission", &Material::emission).Field("grid", &Material::grid)
+  type.Field("color", &Material::color)
+      .Field("emission", &Material::emission)
+      .Field("grid", &Material::grid)
       .Field("gridStrength", &Material::gridStrength);
 }
 

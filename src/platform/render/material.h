@@ -12,9 +12,9 @@ class Type;
 
 /// How a surface looks.
 struct Material {
-  Color color;                 ///< An alpha below 1 lets what is behind show through.
-  float emission = 0;          ///< From 0, shaded by sun and sky, to 1, its own colour from every side.
-  float grid = 0;              ///< The side of a grid square in world units; 0 for no grid.
+  Color color;                ///< An alpha below 1 lets what is behind show through.
+  float emission = 0;         ///< From 0, shaded by sun and sky, to 1, its own colour from every side.
+  float grid = 0;             ///< The side of a grid square in world units; 0 for no grid.
   float gridStrength = 0.3f;  ///< From -1 to 1: how much the lines darken, or below 0 lighten.
   std::string resourceName;
 

@@ -16,7 +16,8 @@ Vec3i Quantized(Vec3 vector) { return Vec3i(glm::round(vector * 4096.0f)); }
 std::vector<Vec3> CornerNormals(const std::vector<Vec3>& corners, bool smooth) {
   std::vector<Vec3> flat;
   for (std::size_t i = 0; i < corners.size(); i += 3) {
-    flat.insert(flat.end(), 3, glm::normalize(glm::cross(corners[i + 1] - corners[i], corners[i + 2] - corners[i])));
+    flat.insert(flat.end(), 3,
+                glm::normalize(glm::cross(corners[i + 1] - corners[i], corners[i + 2] - corners[i])));
   }
   if (!smooth) return flat;
 
@@ -28,7 +29,9 @@ std::vector<Vec3> CornerNormals(const std::vector<Vec3>& corners, bool smooth) {
   for (std::size_t i = 0; i < corners.size(); ++i) {
     for (const std::size_t other : meeting[place(i)]) {
       if (glm::dot(flat[i], flat[other]) < kSmoothestCrease) continue;
-      const auto edge = [&](std::size_t step) { return corners[other / 3 * 3 + (other + step) % 3] - corners[other]; };
+      const auto edge = [&](std::size_t step) {
+        return corners[other / 3 * 3 + (other + step) % 3] - corners[other];
+      };
       normals[i] += flat[other] * AngleBetween(edge(1), edge(2));
     }
     normals[i] = Normalized(normals[i]);

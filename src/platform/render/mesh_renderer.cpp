@@ -44,15 +44,21 @@ VELTO_COMPONENT(MeshRenderer);
 
 void MeshRenderer::Describe(Type<MeshRenderer>& type) {
   using Self = MeshRenderer;
-  type.Property("shape", +[](Self& self, ShapeKind kind) { self.EditPrimitive().kind = kind; })
-      .Property("size", +[](Self& self, Vec3 size) { self.EditPrimitive().size = size; })
-      .Property("bevel", +[](Self& self, float bevel) { self.EditPrimitive().bevel = bevel; })
-      .Property("taper", +[](Self& self, Vec2 taper) { self.EditPrimitive().taper = taper; })
-      .Property("segments", +[](Self& self, int segments) { self.EditPrimitive().segments = segments; })
+  type.Property(
+          "shape", +[](Self& self, ShapeKind kind) { self.EditPrimitive().kind = kind; })
+      .Property(
+          "size", +[](Self& self, Vec3 size) { self.EditPrimitive().size = size; })
+      .Property(
+          "bevel", +[](Self& self, float bevel) { self.EditPrimitive().bevel = bevel; })
+      .Property(
+          "taper", +[](Self& self, Vec2 taper) { self.EditPrimitive().taper = taper; })
+      .Property(
+          "segments", +[](Self& self, int segments) { self.EditPrimitive().segments = segments; })
       .Field("smooth", &Self::smooth_)
       .Field("center", &Self::center_)
       .Property("model", &Self::SetModel)
-      .Property("material", +[](Self& self, const Material& material) { self.SetMaterial(0, material); })
+      .Property(
+          "material", +[](Self& self, const Material& material) { self.SetMaterial(0, material); })
       .Property("materials", &Self::SetMaterials)
       .Property("tint", &Self::SetTint)
       .Method("SetTint", &Self::SetTint);
@@ -143,7 +149,8 @@ const Solid& MeshRenderer::NextSolid() {
     const Solid before = solid_;
     solid_ = {&CurrentMesh(), materials_, MeshToWorld(), tint_, WorldBounds()};
     solid_.fingerprint = FingerprintOf(solid_);
-    if (before.mesh && (before.toWorld != solid_.toWorld || before.tint != tint_)) picturesUntilRest_ = kPicturesToRest;
+    if (before.mesh && (before.toWorld != solid_.toWorld || before.tint != tint_))
+      picturesUntilRest_ = kPicturesToRest;
   }
   solid_.layer = Object().layer;
   solid_.resting = picturesUntilRest_ == 0;

@@ -7,10 +7,16 @@ namespace {
 
 struct ModelPiece : Shape, MeshBuilder::Paint {
   static void Describe(Type<ModelPiece>& type) {
-    type.Field("shape", &Shape::kind).Field("size", &Shape::size).Field("bevel", &Shape::bevel)
-        .Field("taper", &Shape::taper).Field("segments", &Shape::segments).Field("color", &ModelPiece::color)
-        .Field("slot", &ModelPiece::slot).Field("smooth", &ModelPiece::smooth)
-        .Field("position", &ModelPiece::position).Field("rotation", &ModelPiece::rotation)
+    type.Field("shape", &Shape::kind)
+        .Field("size", &Shape::size)
+        .Field("bevel", &Shape::bevel)
+        .Field("taper", &Shape::taper)
+        .Field("segments", &Shape::segments)
+        .Field("color", &ModelPiece::color)
+        .Field("slot", &ModelPiece::slot)
+        .Field("smooth", &ModelPiece::smooth)
+        .Field("position", &ModelPiece::position)
+        .Field("rotation", &ModelPiece::rotation)
         .Field("mirror", &ModelPiece::mirror);
   }
 

@@ -12,7 +12,8 @@ struct Quality {
   int samples = 0;       ///< The least anti-aliasing, in samples a pixel.
 };
 
-inline constexpr std::array<Quality, 4> kQualityLevels{{{"Low", 0.5f}, {"Medium", 0.75f}, {"High"}, {"Ultra", 1, 4}}};
+inline constexpr std::array<Quality, 4> kQualityLevels{
+    {{"Low", 0.5f}, {"Medium", 0.75f}, {"High"}, {"Ultra", 1, 4}}};
 inline constexpr int kDefaultQualityLevel = 2;
 
 }  // namespace platform

@@ -33,7 +33,8 @@ void BatchBuffer::Draw(const Bounds& bounds, Vec3 eye, Renderer::Cost& cost) con
     const std::size_t start = groupStarts_[group];
     const auto count = static_cast<GLsizei>(groupStarts_[group + 1] - start);
     if (count == 0 || !Batch::MayFace(group, bounds, eye)) continue;
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<void*>(start * sizeof(std::uint32_t)));
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(start * sizeof(std::uint32_t)));
     ++cost.drawCalls;
     cost.triangles += count / 3;
   }

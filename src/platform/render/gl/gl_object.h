@@ -30,7 +30,8 @@ using VertexArray = Object<glGenVertexArrays, glDeleteVertexArrays>;
 template <class Vertex>
 void DescribeAttribute(GLuint index, GLint count, GLenum type, std::size_t offset) {
   glEnableVertexAttribArray(index);
-  glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+  glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex),
+                        reinterpret_cast<void*>(offset));
 }
 
 }  // namespace platform::gl

@@ -20,7 +20,8 @@ std::string AttachShader(GLuint program, GLenum stage, const std::string& source
 
 }  // namespace
 
-Program::Program(const std::string& vertexSource, const std::string& fragmentSource) : name_(glCreateProgram()) {
+Program::Program(const std::string& vertexSource, const std::string& fragmentSource)
+    : name_(glCreateProgram()) {
   std::string messages = AttachShader(name_, GL_VERTEX_SHADER, vertexSource);
   messages += AttachShader(name_, GL_FRAGMENT_SHADER, fragmentSource);
   glLinkProgram(name_);

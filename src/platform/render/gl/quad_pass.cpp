@@ -85,7 +85,8 @@ void QuadPass::Draw(const DrawList& list, const Mat4& toClip) {
   const Quad* last = nullptr;
   for (const Quad& quad : list.quads) {
     if (!IsVisible(quad)) continue;
-    if (last && (last->texture != quad.texture || last->clip != quad.clip)) Flush(*last, !list.toWorld, toClip);
+    if (last && (last->texture != quad.texture || last->clip != quad.clip))
+      Flush(*last, !list.toWorld, toClip);
     Append(quad);
     last = &quad;
   }

@@ -19,10 +19,10 @@ class QuadPass {
  private:
   struct Vertex {
     Vec2 position;
-    Vec2 texel;    ///< From 0 to 1.
-    Vec4 color;    ///< Premultiplied.
-    Vec4 inBox;    ///< The offset from the centre, then the half size less the radius.
-    Vec3 edge;     ///< Radius, rim, blur.
+    Vec2 texel;  ///< From 0 to 1.
+    Vec4 color;  ///< Premultiplied.
+    Vec4 inBox;  ///< The offset from the centre, then the half size less the radius.
+    Vec3 edge;   ///< Radius, rim, blur.
   };
 
   void Append(const Quad& quad);

@@ -45,7 +45,9 @@ void RenderTarget::Resolve() const {
   if (samples_ > 1) Blit(drawn_, size_, resolved_, size_);
 }
 
-void RenderTarget::StretchOnto(GLuint framebuffer, Vec2i size) const { Blit(resolved_, size_, framebuffer, size); }
+void RenderTarget::StretchOnto(GLuint framebuffer, Vec2i size) const {
+  Blit(resolved_, size_, framebuffer, size);
+}
 
 Texture RenderTarget::Read() const {
   Texture picture(size_);

@@ -19,7 +19,7 @@ class RenderTarget {
   Vec2i Size() const { return size_; }
   GLuint DrawFramebuffer() const { return drawn_; }
 
-  void Resolve() const;  ///< Call after drawing and before using the picture.
+  void Resolve() const;                      ///< Call after drawing and before using the picture.
   GLuint Picture() const { return color_; }  ///< A texture: premultiplied, bottom row first.
   void StretchOnto(GLuint framebuffer, Vec2i size) const;
   Texture Read() const;

@@ -68,7 +68,8 @@ void Renderer::Passes::DrawWorld(const PicturePlan& plan, GLuint framebuffer) {
   const Vec2i size = glm::max(Vec2i(Vec2(plan.size) * plan.quality.resolution), 1);
   const bool direct = size == plan.size && plan.quality.samples <= 1;
   if (direct) world.reset();
-  DrawInto(direct ? framebuffer : gl::RenderTarget::Fit(world, size, plan.quality.samples).DrawFramebuffer(), size);
+  DrawInto(direct ? framebuffer : gl::RenderTarget::Fit(world, size, plan.quality.samples).DrawFramebuffer(),
+           size);
   ClearTo(kEmptyScreen);
   for (const View& view : plan.views) {
     if (!view.target) DrawView(plan, view);
@@ -92,7 +93,9 @@ void Renderer::Passes::DrawView(const PicturePlan& plan, const View& view) {
   for (const DrawList& list : plan.drawLists) {
     if (list.toWorld && view.Shows(list.layer)) signs.push_back(&list);
   }
-  const auto distance = [&](const DrawList* list) { return glm::distance(Vec3((*list->toWorld)[3]), view.eye); };
+  const auto distance = [&](const DrawList* list) {
+    return glm::distance(Vec3((*list->toWorld)[3]), view.eye);
+  };
   std::stable_sort(signs.begin(), signs.end(), [&](auto* a, auto* b) { return distance(a) > distance(b); });
   for (const DrawList* sign : signs) quads.Draw(*sign, view.WorldToClip() * *sign->toWorld);
 }

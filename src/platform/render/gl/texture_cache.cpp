@@ -14,7 +14,8 @@ void Upload(const Texture& texture) {
                pixels.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  texture.mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, texture.mipmapped ? 2 : 0);
   if (texture.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
 }
@@ -24,7 +25,8 @@ void Upload(const Texture& texture) {
 void TextureCache::Bind(const std::shared_ptr<Texture>& texture) {
   Entry& entry = entries_[texture];
   glBindTexture(GL_TEXTURE_2D, entry.target ? entry.target->Picture() : entry.name);
-  if (!entry.target && std::exchange(entry.version, texture->Version()) != texture->Version()) Upload(*texture);
+  if (!entry.target && std::exchange(entry.version, texture->Version()) != texture->Version())
+    Upload(*texture);
 }
 
 RenderTarget& TextureCache::TargetFor(const std::shared_ptr<Texture>& texture) {
