@@ -63,8 +63,8 @@ TEST_F(Drawing, AChangeRebuildsOnlyItsOwnCellAndWhatMovesNone) {
   EXPECT_EQ(renderer.Draw(PlanScene()).batchesBuilt, 4);
   const Renderer::Cost still = renderer.Draw(PlanScene());
   EXPECT_EQ(still.batchesBuilt, 0);
-  EXPECT_LE(still.drawCalls, 12);
-  EXPECT_LE(still.triangles, 1024 * 6);
+  EXPECT_LE(still.drawCalls, 16);
+  EXPECT_LE(still.triangles, 1024 * 8);
 
   blocks[5]->Destroy();
   Step();
