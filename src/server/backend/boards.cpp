@@ -1,5 +1,7 @@
 #include "server/backend/boards.h"
 
+#include <SQLiteCpp/Transaction.h>
+
 #include <algorithm>
 
 namespace server {
@@ -21,6 +23,7 @@ std::vector<BoardEntry> Boards::Page(const std::string& board, int page) {
   const std::vector<Place>& order = Order(board);
   const std::size_t first = static_cast<std::size_t>(page - 1) * kPageSize;
   std::vector<BoardEntry> entries;
+  const SQLite::Transaction oneRead(database_.Connection());  // Much cheaper than one for each row.
   for (std::size_t i = first; i < std::min(first + kPageSize, order.size()); ++i) {
     entries.push_back(EntryAt(order, i));
   }

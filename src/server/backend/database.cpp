@@ -10,6 +10,7 @@ constexpr const char* kSchema = R"(
   PRAGMA journal_mode = WAL;
   PRAGMA synchronous = FULL;
   PRAGMA foreign_keys = ON;
+  PRAGMA cache_size = -32768;
   BEGIN EXCLUSIVE;
   CREATE TABLE IF NOT EXISTS players (
     id INTEGER PRIMARY KEY,

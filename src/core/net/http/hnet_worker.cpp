@@ -1,0 +1,101 @@
+#include "core/net/http/hnet_worker.h"
+
+#include <fmt/core.h>
+
+#include "core/log/debugger.h"
+#include "core/net/http/request_classes.h"
+#include "platform/base/build_info.h"
+#include "platform/base/names.h"
+#include "platform/http/http_transport.h"
+#include "platform/http/multipart.h"
+#include "platform/scene/app.h"
+
+namespace HttpNetworking {
+namespace {
+
+using CustomDebugger::Debugger;
+
+constexpr double kGetSeconds = 7, kPostSeconds = 15;
+
+std::string TypeName(const hnet_Worker::QueueClass& entry) {
+  return std::string(platform::EnumName(entry.RequestType));
+}
+
+/// None when the table has no row for the type, or asks for a Post of a type without a body.
+std::optional<platform::HttpRequest> BuildRequest(const hnet_Worker::QueueClass& entry) {
+  const hnet_Parameters& parameters = hnet_Main::ParametersAsset();
+  const hnet_Parameters::RequestClass* row = parameters.Find(entry.RequestType);
+  if (!row) return {};
+
+  platform::HttpRequest request{.url = parameters.ApiUrl + row->RequestPath,
+                                .headers = {{"User-Agent", hnet_Worker::Agent()}},
+                                .timeLimit = kGetSeconds};
+  if (row->RequestMethod == hnet_Parameters::RequestMethods::Get) {
+    Debugger::Log("<hnet_Worker> [SendRequest] Sending Get Type " + TypeName(entry));
+    return request;
+  }
+
+  const auto body = RequestClasses::Builder(entry.RequestType, entry.Object);
+  if (!body) return {};
+  Debugger::Log(fmt::format("<hnet_Worker> [SendRequest] Sending Post Type {}: {}", TypeName(entry),
+                            RequestClasses::WithSecretsMasked(*body).Dump()));
+  platform::SetFormField(request, "s", body->Dump());
+  request.timeLimit = kPostSeconds;
+  return request;
+}
+
+}  // namespace
+
+std::string hnet_Worker::Agent() {
+  return fmt::format("veltoclient/{} ({}; {}; {})", platform::BuildVersion(), "Linux", "Desktop", "PC");
+}
+
+void hnet_Worker::Request(QueueClass entry) {
+  Debugger::Log("<hnet_Worker> [Request] Type " + TypeName(entry) + " add to queue as new class");
+  Queue.push_back(std::move(entry));
+}
+
+void hnet_Worker::OnUpdate() {
+  if (IsDirty || Queue.empty()) return;
+  const QueueClass entry = std::move(Queue.front());
+  Queue.pop_front();
+  if (!entry.stillWanted || entry.stillWanted()) SendRequest(entry);
+}
+
+void hnet_Worker::SendRequest(const QueueClass& entry) {
+  Debugger::Log("<hnet_Worker> [SendRequest] start request sending Type : " + TypeName(entry));
+  if (auto request = BuildRequest(entry)) {
+    IsDirty = true;
+    StartRoutine(Exchange(entry, std::move(*request)));
+    return;
+  }
+  const std::string problem = "<hnet_Worker> [Post] Can't Find Request Info For Type " + TypeName(entry);
+  Debugger::Error(problem);
+}
+
+platform::Routine hnet_Worker::Exchange(QueueClass entry, platform::HttpRequest request) {
+  co_await platform::EndOfFrame();
+  const auto transport = platform::Service<platform::HttpTransport>();
+  if (!transport) {
+    Deliver(entry, {.networkError = "This game was assembled without a network"});
+    co_return;
+  }
+  const auto transfer = transport->Start(std::move(request));
+  while (!transfer->Poll()) co_await platform::NextFrame();
+  Deliver(entry, transfer->Response());
+}
+
+void hnet_Worker::Deliver(const QueueClass& entry, const platform::HttpResponse& response) {
+  IsDirty = false;
+  const std::string outcome = TypeName(entry) + ": " + response.body;
+  if (!response.Ok()) {
+    Debugger::Error(response.ErrorText());
+  } else if (IsErrorAnswer(response.body)) {
+    Debugger::Error("<hnet_Worker> [PostRequester] Request Error Type " + outcome);
+  } else {
+    Debugger::Log("<hnet_Worker> [PostRequester] Get Response Type " + outcome);
+  }
+  if (entry.Del) entry.Del(response.Ok() ? Reply(response.body) : std::nullopt);
+}
+
+}  // namespace HttpNetworking
