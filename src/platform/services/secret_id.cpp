@@ -33,7 +33,8 @@ std::optional<std::string> ReadSecretId(const std::string& fileName) {
   const std::string& folder = App::Current().Options().dataFolder;
   if (folder.empty()) return {};
   const std::string id(Trim(ReadFile(folder + "/" + fileName).value_or("")));
-  const bool sound = id.size() == sizeof(SecretBytes) * 2 && id.find_first_not_of("0123456789abcdef") == id.npos;
+  const bool sound =
+      id.size() == sizeof(SecretBytes) * 2 && id.find_first_not_of("0123456789abcdef") == id.npos;
   return sound ? std::optional(id) : std::nullopt;
 }
 

@@ -64,7 +64,9 @@ void RequestRecord(RequestTypes type, Json payload, const char* handler, lb_Main
   hnet_Main::Send(type, read, std::move(payload));
 }
 
-Json PageRequest(const std::string& board, int page) { return Json::Object{{"board", board}, {"page", page}}; }
+Json PageRequest(const std::string& board, int page) {
+  return Json::Object{{"board", board}, {"page", page}};
+}
 
 void SettleSentScore(const std::string& board, std::int64_t value, bool stored) {
   UserCache* cached = CachedEntry(board);
@@ -134,10 +136,12 @@ void lb_Main::GetAllBoardsValue(ResponseDelegate<BoardValues> del) {
     }
     if (del) del(reply.boards);
   };
-  RequestRecord<lb_GetAllBoardClass>(RequestTypes::GetAllLeaderboardsUser, {}, "GetUserAllScoresResponse", use);
+  RequestRecord<lb_GetAllBoardClass>(RequestTypes::GetAllLeaderboardsUser, {}, "GetUserAllScoresResponse",
+                                     use);
 }
 
-void lb_Main::SendScore(const std::string& board, std::int64_t value, int direction, ResponseDelegate<bool> del) {
+void lb_Main::SendScore(const std::string& board, std::int64_t value, int direction,
+                        ResponseDelegate<bool> del) {
   if (UserCache* cached = CachedEntry(board)) {
     if (!Improves(value, cached->data.value, direction)) {
       Debugger::Log(fmt::format("<lb_Main> [SendScore] Value {} < stored {}. No need for send.", value,
@@ -164,7 +168,8 @@ void lb_Main::UpdateUserPosInBoard(const std::string& board, int pos) {
   UserCache* cached = CachedEntry(board);
   if (!cached) return;
   cached->data.position = cached->confirmed.position = pos;
-  Debugger::Log(fmt::format("<lb_Main> [UpdateUserPosInBoard] User position for board {} replaced to {}", board, pos));
+  Debugger::Log(
+      fmt::format("<lb_Main> [UpdateUserPosInBoard] User position for board {} replaced to {}", board, pos));
 }
 
 void lb_Main::ForgetPlayer() { Caches() = {}; }

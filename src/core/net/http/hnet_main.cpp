@@ -33,14 +33,8 @@ void hnet_Main::Send(RequestTypes RequestType, ResponseDelegate Del, platform::J
   worker->Request({RequestType, std::move(Del), std::move(Object), std::move(stillWanted)});
 }
 
-hnet_Parameters& hnet_Main::ParametersAsset() {
+const hnet_Parameters& hnet_Main::ParametersAsset() {
   return *platform::Resources::Require<hnet_Parameters>("HttpNetworking/ParametersAsset");
-}
-
-void hnet_Main::SetServer(const std::string& address) {
-  std::string url = platform::Contains(address, "://") ? address : "http://" + address;
-  if (url.ends_with('/')) url.pop_back();
-  ParametersAsset().ApiUrl = url;
 }
 
 }  // namespace HttpNetworking

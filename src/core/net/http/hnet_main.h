@@ -31,10 +31,7 @@ class hnet_Main {
                    std::function<bool()> stillWanted = {});
 
   /// Throws when the asset is missing.
-  static hnet_Parameters& ParametersAsset();
-
-  /// Replaces the asset's `ApiUrl` by "HOST:PORT" or an http:// or https:// address.
-  static void SetServer(const std::string& address);
+  static const hnet_Parameters& ParametersAsset();
 };
 
 }  // namespace HttpNetworking

@@ -35,7 +35,7 @@ struct hnet_Parameters {
   static void Describe(platform::Type<hnet_Parameters>& type);
   const RequestClass* Find(RequestTypes type) const;
 
-  std::string ApiUrl;  ///< Without a trailing slash.
+  std::string ApiUrl;  ///< Without a trailing slash. Empty: the server that the game was started with.
   std::vector<RequestClass> RequestsList;
 };
 

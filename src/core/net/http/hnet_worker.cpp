@@ -8,6 +8,7 @@
 #include "platform/base/names.h"
 #include "platform/http/http_transport.h"
 #include "platform/http/multipart.h"
+#include "platform/http/server_address.h"
 #include "platform/scene/app.h"
 
 namespace HttpNetworking {
@@ -27,7 +28,9 @@ std::optional<platform::HttpRequest> BuildRequest(const hnet_Worker::QueueClass&
   const hnet_Parameters::RequestClass* row = parameters.Find(entry.RequestType);
   if (!row) return {};
 
-  platform::HttpRequest request{.url = parameters.ApiUrl + row->RequestPath,
+  const std::string& base =
+      parameters.ApiUrl.empty() ? platform::Slot<platform::ServerAddress>().url : parameters.ApiUrl;
+  platform::HttpRequest request{.url = base + row->RequestPath,
                                 .headers = {{"User-Agent", hnet_Worker::Agent()}},
                                 .timeLimit = kGetSeconds};
   if (row->RequestMethod == hnet_Parameters::RequestMethods::Get) {

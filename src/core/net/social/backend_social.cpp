@@ -12,8 +12,8 @@ using Leaderboards::lb_LeaderboardUser;
 platform::LoadedScores Collect(const platform::ScoreQuery& query, const LeaderboardInfo& board,
                                const lb_GetBoardClass& page, const lb_LeaderboardUser& own) {
   const auto convert = [&board](const lb_LeaderboardUser& entry) {
-    return platform::PlatformScore{entry.name, entry.value, board.FormateRecord(entry.value), {}, board.key,
-                                   entry.position};
+    return platform::PlatformScore{entry.name, entry.value, board.FormateRecord(entry.value),
+                                   {},         board.key,   entry.position};
   };
   platform::LoadedScores loaded;
   if (own.status) loaded.localUserScore = convert(own);
@@ -27,7 +27,8 @@ platform::LoadedScores Collect(const platform::ScoreQuery& query, const Leaderbo
 
 }  // namespace
 
-void BackendSocial::LoadScores(const platform::ScoreQuery& query, Done<std::optional<platform::LoadedScores>> done) {
+void BackendSocial::LoadScores(const platform::ScoreQuery& query,
+                               Done<std::optional<platform::LoadedScores>> done) {
   const LeaderboardInfo* board = SocialDataBase::FindByKey(query.boardId);
   if (!board || query.from < 1 || query.timeScope != platform::TimeScope::AllTime) return done({});
 

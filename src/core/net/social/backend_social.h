@@ -9,7 +9,8 @@ namespace SocialSystem {
 /// a request that failed.
 class BackendSocial : public platform::LocalSocial {
  public:
-  void LoadScores(const platform::ScoreQuery& query, Done<std::optional<platform::LoadedScores>> done) override;
+  void LoadScores(const platform::ScoreQuery& query,
+                  Done<std::optional<platform::LoadedScores>> done) override;
 };
 
 }  // namespace SocialSystem

@@ -25,7 +25,9 @@ Score Score::From(const platform::PlatformScore& score) {
   return {score.userId, score.value, score.formattedValue, score.date, score.boardId, score.rank};
 }
 
-void ScoreStorage::Describe(platform::Type<ScoreStorage>& type) { type.Field("scores", &ScoreStorage::scores); }
+void ScoreStorage::Describe(platform::Type<ScoreStorage>& type) {
+  type.Field("scores", &ScoreStorage::scores);
+}
 
 ScoreStorage ScoreStorage::Load() {
   return platform::Preferences::GetRecord<ScoreStorage>(kScoresKey).value_or(ScoreStorage());

@@ -73,7 +73,8 @@ void ServerModule::BecomePlayer(const platform::PlayerAccount& player) {
 
 platform::UserProfile ServerModule::GetLocalUserInfo() {
   if (!Account) return Profile({});
-  return Profile({{.userName = Account->displayName, .id = Account->id, .state = platform::UserState::Online}});
+  return Profile(
+      {{.userName = Account->displayName, .id = Account->id, .state = platform::UserState::Online}});
 }
 
 void ServerModule::ReportScore(const std::string& boardID, std::int64_t value) {
@@ -88,8 +89,8 @@ std::optional<Score> ServerModule::GetLocalUserScore(const std::string& boardID)
   return GetScoreFromStorage(boardID);
 }
 
-void ServerModule::GetLeaderboardValues(const std::string& boardID, int page, const SocialSystemDeleagte& result,
-                                        bool forLocalUser) {
+void ServerModule::GetLeaderboardValues(const std::string& boardID, int page,
+                                        const SocialSystemDeleagte& result, bool forLocalUser) {
   const auto forward = [result](const auto& answer) { Answer(result, answer); };
   if (forLocalUser) {
     lb_Main::GetUserScore(GenerateKey(boardID), forward);

@@ -30,9 +30,7 @@ void SocialApiMain::Activate(const SocialSystemDeleagte& result) {
 void SocialApiMain::Autorization(const SocialSystemDeleagte& result) { Module().Authorization(result); }
 bool SocialApiMain::Authenticated() { return Module().Authenticated(); }
 
-void SocialApiMain::CheckConnection(const std::function<void(bool)>& callback) {
-  callback(true);
-}
+void SocialApiMain::CheckConnection(const std::function<void(bool)>& callback) { callback(true); }
 
 platform::UserProfile SocialApiMain::GetLocalUserInfo() { return Module().GetLocalUserInfo(); }
 std::string SocialApiMain::GetLocalUserName() { return GetLocalUserInfo().userName; }
@@ -49,8 +47,8 @@ std::optional<Score> SocialApiMain::GetLocalUserScore(const std::string& boardID
   return Module().GetLocalUserScore(boardID);
 }
 
-void SocialApiMain::GetLeaderboardValues(const std::string& boardID, int page, const SocialSystemDeleagte& result,
-                                         bool forLocalUser) {
+void SocialApiMain::GetLeaderboardValues(const std::string& boardID, int page,
+                                         const SocialSystemDeleagte& result, bool forLocalUser) {
   Module().GetLeaderboardValues(boardID, page, result, forLocalUser);
 }
 
@@ -65,8 +63,8 @@ void SocialApiMain::GetBestScore(const std::string& boardID, const SocialSystemD
   GetLeaderboardValue(boardID, 0, result, "");
 }
 
-void SocialApiMain::GetLeaderboardValue(const std::string& boardID, int index, const SocialSystemDeleagte& result,
-                                        const std::string& interval) {
+void SocialApiMain::GetLeaderboardValue(const std::string& boardID, int index,
+                                        const SocialSystemDeleagte& result, const std::string& interval) {
   Module().GetLeaderboardValue(boardID, index, result, interval);
 }
 
@@ -80,7 +78,9 @@ void SocialApiMain::SetAchivement(const std::string& achiveID, const SocialSyste
   Module().SetAchivement(achiveID, result);
 }
 
-void SocialApiMain::LoadAchievements(const SocialSystemDeleagte& result) { Module().LoadAchievements(result); }
+void SocialApiMain::LoadAchievements(const SocialSystemDeleagte& result) {
+  Module().LoadAchievements(result);
+}
 
 void SocialApiMain::LoadAchievementsDescriptions(const SocialSystemDeleagte& result) {
   Module().LoadAchievementsDescriptions(result);

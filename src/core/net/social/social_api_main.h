@@ -42,7 +42,8 @@ class SocialApiMain {
 
   // From the platform's social interface. `info` is empty when there is nothing to give.
   static void GetLocalUserScore(const std::string& boardID, const SocialSystemDeleagte& result);  ///< `Score`
-  static void GetBestScore(const std::string& boardID, const SocialSystemDeleagte& result);  ///< `PlatformScore`
+  static void GetBestScore(const std::string& boardID,
+                           const SocialSystemDeleagte& result);  ///< `PlatformScore`
   static void GetLeaderboardValue(const std::string& boardID, int index, const SocialSystemDeleagte& result,
                                   const std::string& interval);  ///< `PlatformScore`
   /// A vector of `PlatformScore`, or with `forLocalUser` one.

@@ -26,21 +26,27 @@ const LeaderboardInfo* FindBoard(std::string LeaderboardInfo::*field, std::strin
 VELTO_ASSET(SocialDataBase);
 
 void LeaderboardInfo::Describe(platform::Type<LeaderboardInfo>& type) {
-  type.Base<BaseItem>()
+  type.Field("id", &LeaderboardInfo::id)
+      .Field("sortID", &LeaderboardInfo::sortID)
       .Field("key", &LeaderboardInfo::key)
       .Field("timeFormate", &LeaderboardInfo::timeFormate)
       .Field("direction", &LeaderboardInfo::direction);
 }
 
 std::string LeaderboardInfo::FormateRecord(std::int64_t record) const {
-  return timeFormate ? platform::FormatNumber(static_cast<float>(record) / 1000, "F2") : std::to_string(record);
+  return timeFormate ? platform::FormatNumber(static_cast<float>(record) / 1000, "F2")
+                     : std::to_string(record);
 }
 
-void SocialDataBase::Describe(platform::Type<SocialDataBase>& type) { type.Field("items", &SocialDataBase::items); }
+void SocialDataBase::Describe(platform::Type<SocialDataBase>& type) {
+  type.Field("items", &SocialDataBase::items);
+}
 
 const std::vector<LeaderboardInfo>& SocialDataBase::Items() { return platform::Slot<SortedBoards>().items; }
 
-const LeaderboardInfo* SocialDataBase::FindById(std::string_view id) { return FindBoard(&LeaderboardInfo::id, id); }
+const LeaderboardInfo* SocialDataBase::FindById(std::string_view id) {
+  return FindBoard(&LeaderboardInfo::id, id);
+}
 
 const LeaderboardInfo* SocialDataBase::FindByKey(std::string_view key) {
   return FindBoard(&LeaderboardInfo::key, key);

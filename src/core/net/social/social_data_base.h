@@ -5,15 +5,17 @@
 #include <string_view>
 #include <vector>
 
-#include "core/data/base_item.h"
+#include "platform/scene/component.h"
 
 namespace SocialSystem {
 
 /// The definition of one board. Callers name it by its `id`, which for a map's board is the map's id.
-struct LeaderboardInfo : BaseItem {
+struct LeaderboardInfo {
   static void Describe(platform::Type<LeaderboardInfo>& type);
   std::string FormateRecord(std::int64_t record) const;
 
+  std::string id;
+  int sortID = 0;
   std::string key;           ///< Its name on the backend.
   bool timeFormate = false;  ///< Values are milliseconds and are shown as seconds.
   int direction = 0;         ///< 0: lower is better; 1: higher is better.

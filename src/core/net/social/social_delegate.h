@@ -10,7 +10,8 @@ namespace SocialSystem {
 /// The callback of every social operation; each says what `info` holds. It may be empty.
 using SocialSystemDeleagte = std::function<void(const platform::Value& info, const std::string& textInfo)>;
 
-inline void Answer(const SocialSystemDeleagte& result, const platform::Value& info, const std::string& text = {}) {
+inline void Answer(const SocialSystemDeleagte& result, const platform::Value& info,
+                   const std::string& text = {}) {
   if (result) result(info, text);
 }
 

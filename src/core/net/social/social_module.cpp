@@ -65,7 +65,8 @@ platform::UserProfile ISocialModule::Profile(std::optional<platform::UserProfile
   return *user;
 }
 
-void ISocialModule::GetUsersInfo(const std::vector<std::string>& usersID, const SocialSystemDeleagte& result) {
+void ISocialModule::GetUsersInfo(const std::vector<std::string>& usersID,
+                                 const SocialSystemDeleagte& result) {
   SocialService::Current().LoadUsers(
       usersID, [result](const std::vector<platform::UserProfile>& users) { Answer(result, users); });
 }

@@ -44,14 +44,17 @@ class ISocialModule {
   void GetUsersInfo(const std::vector<std::string>& usersID, const SocialSystemDeleagte& result);
   void EditUserName(const std::string& newName) { defaultUser.SetUserName(newName); }
 
-  virtual void ReportScore(const std::string& boardID, std::int64_t value) { SetScoreToStorage(boardID, value); }
+  virtual void ReportScore(const std::string& boardID, std::int64_t value) {
+    SetScoreToStorage(boardID, value);
+  }
   void ShowLeaderboard(const std::string& boardID);
   void ShowAllLeaderboards();
   void GetLocalUserScore(const std::string& boardID, const SocialSystemDeleagte& result);
   void GetLeaderboardValue(const std::string& boardID, int index, const SocialSystemDeleagte& result,
                            const std::string& interval);
   void GetLeaderboardValues(const std::string& boardID, int startIndex, int count,
-                            const SocialSystemDeleagte& result, const std::string& interval, bool forLocalUser);
+                            const SocialSystemDeleagte& result, const std::string& interval,
+                            bool forLocalUser);
   static platform::TimeScope GenerateTimeScope(const std::string& interval);
 
   void SetAchivement(const std::string& achiveID, const SocialSystemDeleagte& result);

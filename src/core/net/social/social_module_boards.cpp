@@ -45,8 +45,8 @@ void ISocialModule::GetLocalUserScore(const std::string& boardID, const SocialSy
   GetLeaderboardValues(boardID, 0, 1, convert, "", true);
 }
 
-void ISocialModule::GetLeaderboardValue(const std::string& boardID, int index, const SocialSystemDeleagte& result,
-                                        const std::string& interval) {
+void ISocialModule::GetLeaderboardValue(const std::string& boardID, int index,
+                                        const SocialSystemDeleagte& result, const std::string& interval) {
   const auto takeFirst = [result](const platform::Value& info, const std::string&) {
     const auto* scores = info.As<std::vector<platform::PlatformScore>>();
     Answer(result, scores && !scores->empty() ? platform::Value(scores->front()) : platform::Value());
@@ -61,7 +61,8 @@ void ISocialModule::GetLeaderboardValues(const std::string& boardID, int startIn
       {GenerateKey(boardID), startIndex + 1, count, GenerateTimeScope(interval)},
       [result, forLocalUser](const std::optional<platform::LoadedScores>& loaded) {
         if (!loaded || (forLocalUser && !loaded->localUserScore)) return Answer(result, {});
-        Answer(result, forLocalUser ? platform::Value(*loaded->localUserScore) : platform::Value(loaded->scores));
+        Answer(result,
+               forLocalUser ? platform::Value(*loaded->localUserScore) : platform::Value(loaded->scores));
       });
 }
 
