@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/ui/messages/message_button.h"
+#include "platform/scene/component.h"
+
+namespace UI::Messages {
+
+class InfoPopUP;
+
+/// The one service for modal messages. There is no queue: each call opens a pop-up above the others.
+class MessageManager : public platform::Component {
+ public:
+  /// Opens the template `popUpName`; its own class receives `additionalInfo`. The close button shows only
+  /// when there is a `closeButtonDel`.
+  static void GenerateMessage(const std::string& header, const std::string& message,
+                              const std::vector<MessageButton>& messageButtons,
+                              MessageDelegate closeButtonDel, float closeDisableTime,
+                              const std::string& popUpName, const platform::Args& additionalInfo = {});
+
+  /// A pop-up was opened, and none has closed since.
+  static bool PopUpIsOpened();
+  static void SetPopUpIsOpened(bool opened);
+  static InfoPopUP* MessageObject();  ///< The pop-up that was opened last, while it lives.
+  static platform::SceneObject& MesCanvas();
+
+  void OnCreate() override;
+};
+
+}  // namespace UI::Messages
