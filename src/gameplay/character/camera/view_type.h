@@ -1,0 +1,7 @@
+#pragma once
+
+namespace CharacterModule {
+
+enum class ViewType { FirstPerson, ThirdPerson, Remote };
+
+}  // namespace CharacterModule
