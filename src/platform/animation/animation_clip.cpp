@@ -21,7 +21,8 @@ Vec4 ReadKey(const Reader& reader) {
   return {numbers[0], numbers[1], numbers[2], numbers[3]};
 }
 
-void ReadTracks(const std::string& object, const Reader& properties, std::vector<AnimationClip::Track>& tracks) {
+void ReadTracks(const std::string& object, const Reader& properties,
+                std::vector<AnimationClip::Track>& tracks) {
   properties.ForEachMember([&](const std::string& property, const Reader& keys) {
     AnimationClip::Track track{object, property, {}};
     keys.ForEachItem([&](const Reader& key) { track.keys.push_back(ReadKey(key)); });
@@ -56,7 +57,8 @@ void AnimationClip::Read(const Reader& reader) {
     } else if (key == "loop") {
       loop = member.As<bool>();
     } else if (key == "tracks") {
-      member.ForEachMember([this](const std::string& object, const Reader& of) { ReadTracks(object, of, tracks); });
+      member.ForEachMember(
+          [this](const std::string& object, const Reader& of) { ReadTracks(object, of, tracks); });
     } else if (!key.starts_with('$')) {
       member.Fail("a clip has no such field");
     }

@@ -17,7 +17,8 @@ std::string FaultOf(const AnimationController::State& state, const AnimationCont
     if (i > 0 && state.motions[i].at <= state.motions[i - 1].at) return "motions are listed by rising \"at\"";
   }
   for (const auto& condition : state.when.value_or(std::vector<AnimationController::Condition>())) {
-    if (!parameters.contains(condition.parameter)) return "there is no parameter \"" + condition.parameter + "\"";
+    if (!parameters.contains(condition.parameter))
+      return "there is no parameter \"" + condition.parameter + "\"";
   }
   return {};
 }

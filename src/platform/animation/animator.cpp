@@ -57,8 +57,10 @@ void Animator::Set(std::string_view name, AnimationParameters::Entry entry) {
 
 void Animator::Play(std::string_view state) {
   Bind();
-  const AnimationController::State* found = layers_.empty() ? nullptr : FindState(controller_->layers[0], state);
-  if (!found) throw std::runtime_error(Object().Path() + " has no animation state \"" + std::string(state) + "\"");
+  const AnimationController::State* found =
+      layers_.empty() ? nullptr : FindState(controller_->layers[0], state);
+  if (!found)
+    throw std::runtime_error(Object().Path() + " has no animation state \"" + std::string(state) + "\"");
   layers_[0].Enter(*found, 0);
   layers_[0].Advance(0, parameters_);
 }

@@ -28,8 +28,9 @@ void LayerPlayer::FollowConditions(AnimationParameters& parameters) {
   const auto holds = [&parameters](const AnimationController::Condition& condition) {
     return condition.Holds(parameters.entries.at(condition.parameter).value);
   };
-  const auto wanted = std::ranges::find_if(
-      *layer_, [&holds](const State& state) { return state.when && std::ranges::all_of(*state.when, holds); });
+  const auto wanted = std::ranges::find_if(*layer_, [&holds](const State& state) {
+    return state.when && std::ranges::all_of(*state.when, holds);
+  });
   if (wanted == layer_->end()) return;
 
   for (const AnimationController::Condition& condition : *wanted->when) {

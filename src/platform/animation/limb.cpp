@@ -40,8 +40,10 @@ void Limb::Describe(Type<Limb>& type) { type.Field("hand", &Limb::hand).Field("e
 
 void Limb::Reach(const IkGoal& goal) const {
   if (!hand) return;
-  if (goal.positionWeight > 0) BendTowards(*hand, Lerp(hand->Position(), goal.position, goal.positionWeight), elbow);
-  if (goal.rotationWeight > 0) hand->SetRotation(glm::slerp(hand->Rotation(), goal.rotation, Clamp01(goal.rotationWeight)));
+  if (goal.positionWeight > 0)
+    BendTowards(*hand, Lerp(hand->Position(), goal.position, goal.positionWeight), elbow);
+  if (goal.rotationWeight > 0)
+    hand->SetRotation(glm::slerp(hand->Rotation(), goal.rotation, Clamp01(goal.rotationWeight)));
 }
 
 }  // namespace platform

@@ -9,7 +9,8 @@ VELTO_COMPONENT(PoseFollower);
 
 void PoseFollower::OnStart() {
   const SceneObject* parent = Object().Parent();
-  if (const Animator* animator = parent ? parent->GetInParents<Animator>() : nullptr) Pair(Object(), animator->Object());
+  if (const Animator* animator = parent ? parent->GetInParents<Animator>() : nullptr)
+    Pair(Object(), animator->Object());
 }
 
 void PoseFollower::Pair(const SceneObject& own, const SceneObject& leading) {

@@ -13,7 +13,9 @@ void CameraManager::Describe(platform::Type<CameraManager>& type) {
       .Field("_cameras", &CameraManager::_cameras)
       .Field("selectedCamera", &CameraManager::selectedCamera)
       .Method("SelectCamera", &CameraManager::SelectCamera)
-      .Method("SelectCamera", +[](CameraManager& self, int view) { self.SelectCamera(static_cast<ViewType>(view)); })
+      .Method(
+          "SelectCamera",
+          +[](CameraManager& self, int view) { self.SelectCamera(static_cast<ViewType>(view)); })
       .Method("SetCameraTarget", &CameraManager::SetCameraTarget);
 }
 

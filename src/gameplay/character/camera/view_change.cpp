@@ -18,7 +18,8 @@ void ViewChange::Describe(platform::Type<ViewChange>& type) {
       .Field("LastView", &ViewChange::lastView_)
       .Field("onUpdate", &ViewChange::onUpdate)
       .Method("SelectView", &ViewChange::SelectView)
-      .Method("SelectView", +[](ViewChange& self, int view) { self.SelectView(static_cast<ViewType>(view)); })
+      .Method(
+          "SelectView", +[](ViewChange& self, int view) { self.SelectView(static_cast<ViewType>(view)); })
       .Method("SwapView", &ViewChange::SwapView);
 }
 

@@ -16,7 +16,8 @@ void HandsWiggle::OnUpdate() {
   constexpr float kCloseEnough = 0.01f;
   if (point < std::ssize(points)) {
     const Point& goal = points[point];
-    Object().SetLocalPosition(platform::Lerp(Object().LocalPosition(), goal.point, platform::Time::Delta() * goal.speed));
+    Object().SetLocalPosition(
+        platform::Lerp(Object().LocalPosition(), goal.point, platform::Time::Delta() * goal.speed));
     if (point > 0 && glm::distance(Object().LocalPosition(), goal.point) < kCloseEnough) ++point;
   }
   if (point >= std::ssize(points)) point = 0;
