@@ -1,0 +1,84 @@
+#include "platform/ui/controls/scroll_view.h"
+
+#include "platform/scene/types/type.h"
+
+namespace platform {
+namespace {
+
+constexpr float kWheelStep = 90;
+constexpr float kGlideLoss = 5;   // Of the speed, each second.
+constexpr float kHoldLoss = 25;   // A finger that comes to rest before it lifts throws nothing.
+constexpr float kRestSpeed = 20;  // Units a second.
+constexpr float kBarWidth = 5;
+constexpr Color kBarColor{1, 1, 1, 0.25f};
+const Vec2 kOffsetToPosition{-1, 1};
+
+}  // namespace
+
+VELTO_COMPONENT(ScrollView);
+
+void ScrollView::Describe(Type<ScrollView>& type) {
+  type.Field("content", &ScrollView::content)
+      .Field("horizontal", &ScrollView::horizontal)
+      .Field("vertical", &ScrollView::vertical)
+      .Field("onScrolled", &ScrollView::onScrolled)
+      .Method(
+          "ScrollToStart", +[](ScrollView& view) { view.SetProgress(Vec2(0)); })
+      .Method(
+          "ScrollToEnd", +[](ScrollView& view) { view.SetProgress(Vec2(1)); });
+}
+
+Vec2 ScrollView::Offset() const { return content->position * kOffsetToPosition; }
+Vec2 ScrollView::Range() const {
+  return glm::max(content->Size() - Area().Size(), Vec2(0)) * Vec2(horizontal, vertical);
+}
+Vec2 ScrollView::Progress() const { return Offset() / glm::max(Range(), Vec2(1e-3f)); }
+
+void ScrollView::SetOffset(Vec2 offset) {
+  const Vec2 position = glm::clamp(offset, Vec2(0), Range()) * kOffsetToPosition;
+  if (std::exchange(content->position, position) != position) onScrolled.Invoke(Progress());
+}
+
+void ScrollView::Arrange(Vec2 size) {
+  content->FitToContent(size);
+  velocity_ *= std::exp(-(dragging_ ? kHoldLoss : kGlideLoss) * Time::Delta());
+  if (wantedProgress_ || glm::length(velocity_) < kRestSpeed) StopGliding();
+  const Vec2 glide = dragging_ ? Vec2() : velocity_ * Time::Delta();
+  SetOffset(wantedProgress_ ? *std::exchange(wantedProgress_, {}) * Range() : Offset() + glide);
+}
+
+void ScrollView::Draw(const Placement& placement, DrawList& list) const {
+  const int axis = vertical ? 1 : 0;
+  const float range = Range()[axis];
+  if (range < 1) return;
+  const Rect& box = placement.box;
+  Rect bar{{box.Max().x - kBarWidth, box.min.y}, Vec2(kBarWidth)};
+  bar.size[axis] = box.size[axis] * box.size[axis] / (box.size[axis] + range);
+  bar.min[axis] = box.min[axis] + (box.size - bar.size)[axis] * (vertical ? 1 - Progress().y : Progress().x);
+  placement.Paint(list, {.rect = bar, .top = kBarColor, .bottom = kBarColor, .radius = kBarWidth});
+}
+
+bool ScrollView::AcceptsDrag(Vec2 direction) const {
+  return std::abs(direction.x) > std::abs(direction.y) ? horizontal : vertical;
+}
+
+void ScrollView::OnDrag(const Pointer& pointer) {
+  const Placement placement = Area().Placed();
+  const Vec2 step =
+      (placement.ToLocal(pointer.position) - placement.ToLocal(pointer.position - pointer.delta)) *
+      kOffsetToPosition;
+  velocity_ = Lerp(velocity_, step / Time::Delta(), 0.6f);
+  SetOffset(Offset() + step);
+}
+
+void ScrollView::OnWheel(Vec2 notches) {
+  StopGliding();
+  SetOffset(Offset() + Vec2(notches.x - (vertical ? 0 : notches.y), -notches.y) * kWheelStep);
+}
+
+void ScrollView::OnDisable() {
+  dragging_ = false;
+  StopGliding();
+}
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/scene/event.h"
+#include "platform/ui/pointers.h"
+#include "platform/ui/widget.h"
+
+namespace platform {
+
+/// A window onto a larger child that is anchored at its top or left. It follows drags and the wheel,
+/// glides on, and shows a thin bar while there is more to see.
+class ScrollView : public Widget, public DragListener {
+ public:
+  static void Describe(Type<ScrollView>& type);
+
+  Ref<UiRect> content;
+  bool horizontal = false;
+  bool vertical = true;
+  Event<Vec2> onScrolled;  ///< With the new `Progress`.
+
+  Vec2 Offset() const;  ///< How far the content is scrolled from its top left.
+  void SetOffset(Vec2 offset);
+  Vec2 Range() const;     ///< The largest offset.
+  Vec2 Progress() const;  ///< The offset as a share of the range.
+  /// Also holds for the content as it will be laid out in this frame.
+  void SetProgress(Vec2 progress) { wantedProgress_ = progress; }
+  bool Dragging() const { return dragging_; }
+  void StopGliding() { velocity_ = {}; }
+
+  bool CatchesTouches() const override { return true; }
+  void Restyle(Placement& placement) const override { placement.ClipToBox(); }
+  void Arrange(Vec2 size) override;
+  void Draw(const Placement& placement, DrawList& list) const override;
+  bool AcceptsDrag(Vec2 direction) const override;
+  void OnDragStart(const Pointer&) override { dragging_ = true; }
+  void OnDrag(const Pointer& pointer) override;
+  void OnDragEnd(const Pointer&) override { dragging_ = false; }
+  void OnWheel(Vec2 notches) override;
+  void OnDisable() override;
+
+ private:
+  Vec2 velocity_;
+  std::optional<Vec2> wantedProgress_;
+  bool dragging_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/base/math.h"
+
+/// The screen as a player finds it, for scripts and tests.
+namespace platform {
+
+/// The texts that can be read, without markup, from back to front.
+std::vector<std::string> VisibleTexts();
+
+/// A pixel at which a touch reaches the control that shows this text, or else the object of that name or
+/// path. None when it is missing, hidden, disabled or covered; `problem` then says which.
+std::optional<Vec2> FindTapPoint(std::string_view labelOrObject, std::string* problem = nullptr);
+
+}  // namespace platform

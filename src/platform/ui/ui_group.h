@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/ui/widget.h"
+
+namespace platform {
+
+/// Fades, disables or cuts off an object together with everything below it.
+class UiGroup : public Widget {
+ public:
+  static void Describe(Type<UiGroup>& type);
+
+  float opacity = 1;
+  bool interactable = true;  ///< Else its controls take no presses.
+  bool blocks = true;        ///< Else touches pass through it.
+  bool mask = false;         ///< Nothing outside its rectangle is shown or can be touched.
+
+  void Restyle(Placement& placement) const override;
+};
+
+}  // namespace platform
