@@ -6,8 +6,8 @@ const char* const kSkyColorSource = R"(
 uniform vec3 skyTop, skyHorizon, skyBottom, toSun, sun;
 
 vec3 SkyColor(vec3 direction) {
-  float low = 1.0 - abs(direction.y);
-  float haze = low * low * low;
+  float low = 1.0 - direction.y * direction.y;
+  float haze = low / (1.0 + 14.0 * direction.y * direction.y);
   float glow = max(dot(direction, toSun), 0.0);
   glow *= glow;
   glow *= glow;
@@ -33,7 +33,7 @@ out vec4 result;
 
 void main() {
   vec3 direction = normalize(ray);
-  float disc = clamp((dot(direction, toSun) - 0.9972) * 520.0, 0.0, 1.0);
+  float disc = clamp((dot(direction, toSun) - 0.9982) * 700.0, 0.0, 1.0);
   result = vec4(SkyColor(direction) + sun * (disc * disc * 3.0), 1.0);
 }
 )";

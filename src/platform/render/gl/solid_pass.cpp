@@ -40,16 +40,18 @@ in vec3 ray;
 in vec3 grid;
 out vec4 result;
 
-// How much of this pixel the lines cover. They fade out before they are close enough together to shimmer.
-float GridLines() {
+// Lines over a faint chequer. Both fade out before they are fine enough to shimmer.
+float GridShade() {
   vec2 pixel = fwidth(grid.xy) + 1e-5;
   vec2 toLine = 0.5 - abs(fract(grid.xy) - 0.5);
   vec2 lines = clamp((0.018 - toLine) / pixel + 0.6, 0.0, 1.0) * clamp(1.0 - pixel * 3.0, 0.0, 1.0);
-  return max(lines.x, lines.y);
+  vec2 side = clamp((0.5 - abs(fract(grid.xy * 0.5 + 0.25) * 2.0 - 1.0)) / pixel, -1.0, 1.0);
+  side *= clamp(1.5 - pixel * 2.0, 0.0, 1.0);
+  return max(max(lines.x, lines.y), 0.08 - side.x * side.y * 0.08);
 }
 
 void main() {
-  vec3 surface = mix(color.rgb, grid.z < 0.0 ? vec3(1.0) : color.rgb * color.rgb * 0.3, GridLines() * abs(grid.z));
+  vec3 surface = mix(color.rgb, grid.z < 0.0 ? vec3(1.0) : color.rgb * color.rgb * 0.3, GridShade() * abs(grid.z));
   float nearness = inversesqrt(dot(ray, ray));
   vec2 clear = clamp(vec2(1.0 / nearness, ray.y) * fog.xz + fog.yw, 0.0, 1.0);
   float seen = clear.x * clear.y;
