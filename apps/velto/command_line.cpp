@@ -1,11 +1,12 @@
 #include "command_line.h"
 
 #include <CLI/CLI.hpp>
+
 #include <cstdlib>
 
 #include "platform/base/build_info.h"
 #include "platform/base/files.h"
-#include "platform/scene/screen.h"
+#include "platform/input/screen.h"
 
 CommandLine ReadCommandLine(int argc, char** argv) {
   CommandLine options{.dataFolder = platform::UserDataFolder("velto")};
@@ -18,7 +19,8 @@ CommandLine ReadCommandLine(int argc, char** argv) {
   CLI::App program("Chain jumps, ride slopes, set a time.", "velto");
   program.set_version_flag("--version", platform::BuildVersion());
   program.add_option("--server", options.server, "HOST:PORT, or an https:// address")->capture_default_str();
-  program.add_option("--data-dir", options.dataFolder, "Holds your progress and settings")->capture_default_str();
+  program.add_option("--data-dir", options.dataFolder, "Holds your progress and settings")
+      ->capture_default_str();
   program.add_option_function<std::string>("--size", setSize, "Of the window")->type_name("WxH");
   try {
     program.parse(argc, argv);

@@ -11,9 +11,9 @@ int main(int argc, char** argv) {
   const CommandLine options = ReadCommandLine(argc, argv);
   try {
     platform::Window window("Velto", options.size);
-    const auto app = velto::AssembleGame(
-        {.app = {.dataFolder = options.dataFolder, .seed = std::random_device()()},
-         .connections = velto::ConnectionsTo(options.server)});
+    const auto app =
+        velto::AssembleGame({.app = {.dataFolder = options.dataFolder, .seed = std::random_device()()},
+                             .connections = velto::ConnectionsTo(options.server)});
     app->Log().echo = true;
     platform::MainLoop(*app, window).Run();
     return 0;

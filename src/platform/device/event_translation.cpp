@@ -11,8 +11,9 @@ namespace {
 constexpr int kMouseFinger = 0;
 
 constexpr std::pair<SDL_Scancode, Key> kKeysNamedOtherwise[] = {
-    {SDL_SCANCODE_AC_BACK, Key::Escape}, {SDL_SCANCODE_RETURN, Key::Enter}, {SDL_SCANCODE_KP_ENTER, Key::Enter},
-    {SDL_SCANCODE_LSHIFT, Key::Shift}, {SDL_SCANCODE_RSHIFT, Key::Shift}, {SDL_SCANCODE_LCTRL, Key::Control},
+    {SDL_SCANCODE_AC_BACK, Key::Escape}, {SDL_SCANCODE_RETURN, Key::Enter},
+    {SDL_SCANCODE_KP_ENTER, Key::Enter}, {SDL_SCANCODE_LSHIFT, Key::Shift},
+    {SDL_SCANCODE_RSHIFT, Key::Shift},   {SDL_SCANCODE_LCTRL, Key::Control},
     {SDL_SCANCODE_RCTRL, Key::Control},
 };
 
@@ -33,7 +34,8 @@ Touch FingerTouch(const SDL_TouchFingerEvent& finger, TouchPhase phase) {
 std::optional<InputEvent> TranslateMouse(const SDL_Event& event, Vec2 pixelsPerPoint) {
   const auto place = [&](int x, int y) { return FromTopLeft(Vec2(x, y) * pixelsPerPoint); };
   if (event.type == SDL_MOUSEWHEEL) {
-    return WheelEvent{place(event.wheel.mouseX, event.wheel.mouseY), {event.wheel.preciseX, event.wheel.preciseY}};
+    return WheelEvent{place(event.wheel.mouseX, event.wheel.mouseY),
+                      {event.wheel.preciseX, event.wheel.preciseY}};
   }
   if (event.type == SDL_MOUSEMOTION) {
     if (Input::PointerCaptured()) return MouseMotion{{event.motion.xrel, -event.motion.yrel}};
@@ -43,7 +45,8 @@ std::optional<InputEvent> TranslateMouse(const SDL_Event& event, Vec2 pixelsPerP
   // A release always goes through, since the press may have been what captured the pointer.
   const bool down = event.type == SDL_MOUSEBUTTONDOWN;
   if (event.button.button != SDL_BUTTON_LEFT || (down && Input::PointerCaptured())) return {};
-  return Touch{kMouseFinger, down ? TouchPhase::Began : TouchPhase::Ended, place(event.button.x, event.button.y)};
+  return Touch{kMouseFinger, down ? TouchPhase::Began : TouchPhase::Ended,
+               place(event.button.x, event.button.y)};
 }
 
 }  // namespace
@@ -52,7 +55,8 @@ std::optional<InputEvent> TranslateEvent(const SDL_Event& event, Vec2 pixelsPerP
   switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      if (const std::optional<Key> key = KeyAt(event.key.keysym.scancode)) return KeyEvent{*key, event.type == SDL_KEYDOWN};
+      if (const std::optional<Key> key = KeyAt(event.key.keysym.scancode))
+        return KeyEvent{*key, event.type == SDL_KEYDOWN};
       return {};
     case SDL_TEXTINPUT:
       return TextEvent{event.text.text};

@@ -31,7 +31,9 @@ void MainLoop::Run() {
 }
 
 void MainLoop::Handle(const SDL_Event& event) {
-  const auto isWindow = [&](SDL_WindowEventID what) { return event.type == SDL_WINDOWEVENT && event.window.event == what; };
+  const auto isWindow = [&](SDL_WindowEventID what) {
+    return event.type == SDL_WINDOWEVENT && event.window.event == what;
+  };
   const auto isPress = [&](SDL_Scancode key) {
     return event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.scancode == key;
   };
@@ -48,7 +50,8 @@ void MainLoop::Handle(const SDL_Event& event) {
   } else if (isPress(SDL_SCANCODE_V) && (event.key.keysym.mod & KMOD_CTRL)) {
     ReadClipboard();
   }
-  if (std::optional<InputEvent> input = TranslateEvent(event, window_.PixelsPerPoint())) Input::Push(std::move(*input));
+  if (std::optional<InputEvent> input = TranslateEvent(event, window_.PixelsPerPoint()))
+    Input::Push(std::move(*input));
 }
 
 // Only for a paste: asking the clipboard's owner can take a while.

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "platform/input/screen.h"
 #include "platform/render/environment.h"
 #include "platform/render/frustum.h"
-#include "platform/scene/screen.h"
 #include "platform/scene/types/type.h"
 #include "platform/scene/world.h"
 

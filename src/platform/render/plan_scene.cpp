@@ -1,8 +1,8 @@
 #include "platform/render/plan_scene.h"
 
+#include "platform/input/screen.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
-#include "platform/scene/screen.h"
 
 namespace platform {
 

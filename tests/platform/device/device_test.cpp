@@ -36,7 +36,8 @@ TEST(FramePacer, RunsOneFrameForEachBeatOfAJitteryDisplayAndForgetsAStall) {
 
 TEST(Device, OpensOnlyWebAndStoreAddresses) {
   Device device;
-  for (const char* address : {"file:///etc/passwd", "--help", "market://details?id=x", "https://example.org"}) {
+  for (const char* address :
+       {"file:///etc/passwd", "--help", "market://details?id=x", "https://example.org"}) {
     device.OpenAddress(address);
   }
   EXPECT_THAT(device.OpenedAddresses(), testing::ElementsAre("market://details?id=x", "https://example.org"));

@@ -1,10 +1,10 @@
+#include "platform/input/screen.h"
 #include "platform/render/camera.h"
 #include "platform/render/image_formats.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/offscreen_renderer.h"
 #include "platform/render/plan_scene.h"
 #include "platform/render/sprite_atlas.h"
-#include "platform/scene/screen.h"
 #include "support/app_test.h"
 
 namespace platform {
