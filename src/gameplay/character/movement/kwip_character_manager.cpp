@@ -1,0 +1,139 @@
+#include "gameplay/character/movement/kwip_character_manager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "gameplay/character/movement/speed_extensions.h"
+#include "platform/scene/types/type.h"
+
+namespace CharacterModule::Kwip {
+namespace {
+
+using platform::Sign;
+using platform::Time;
+using platform::Vec3;
+using enum CharacterVariableType;
+
+// The chain holds from this share of the plain forward speed, and from this much forward input.
+constexpr float kChainSpeedShare = 0.9f;
+constexpr float kChainInput = 0.1f;
+
+}  // namespace
+
+VELTO_COMPONENT(KwipCharacterManager);
+
+void KwipCharacterManager::AcelerationStep::Describe(platform::Type<AcelerationStep>& type) {
+  type.Field("speedBorder", &AcelerationStep::speedBorder).Field("aceleration", &AcelerationStep::aceleration);
+}
+
+void KwipCharacterManager::Describe(platform::Type<KwipCharacterManager>& type) {
+  using Self = KwipCharacterManager;
+  type.Base<CharacterManager>()
+      .Field("autoRun", &Self::autoRun)
+      .Field("moveOnlyIfGrounded", &Self::moveOnlyIfGrounded)
+      .Field("acelerateOnlyIfGrounded", &Self::acelerateOnlyIfGrounded)
+      .Field("acelerateOnlyInAutoRun", &Self::acelerateOnlyInAutoRun)
+      .Field("acelerationEnabled", &Self::acelerationEnabled)
+      .Field("autoRunFromDefaultSpeed", &Self::autoRunFromDefaultSpeed)
+      .Field("acelerationCollisionEffect", &Self::acelerationCollisionEffect)
+      .Field("acelerationCollisionAngle", &Self::acelerationCollisionAngle)
+      .Field("heightAcelerationWeight", &Self::heightAcelerationWeight)
+      .Field("acelerationSteps", &Self::acelerationSteps)
+      .Method<const platform::Args&>("AddForce", &Self::AddForce)
+      .Method("SetAutoRun", &Self::SetAutoRun);
+}
+
+void KwipCharacterManager::AddForce(const platform::Args& args) {
+  const auto* force = platform::ArgAt<Vec3>(args, 0);
+  const auto* lifted = platform::ArgAt<platform::Ref<platform::SceneObject>>(args, 1);
+  if (force && lifted && *lifted == &Object()) AddForce(*force);
+}
+
+float KwipCharacterManager::Aceleration(float speed, float dir) const {
+  const auto step = std::find_if(acelerationSteps.rbegin(), acelerationSteps.rend(),
+                                 [&](const AcelerationStep& each) { return speed * Sign(dir) > each.speedBorder; });
+  return step == acelerationSteps.rend() ? 0 : step->aceleration;
+}
+
+float KwipCharacterManager::CalculateHeightAcelerationWeight(float input, float takeOffInput) const {
+  return takeOffInput != 0 && Sign(takeOffInput) == Sign(input) ? 1 : heightAcelerationWeight;
+}
+
+void KwipCharacterManager::UpdateMooving() {
+  const Vec3* brake = Variable(VariableType::ForceStop);
+  const Vec3* input = Variable(VariableType::MoovingDirection);
+  if (brake && std::abs(brake->z) > 0) {
+    tempVelocity.z = std::max(0.0f, tempVelocity.z - Aceleration(tempVelocity.z, brake->z) * Time::Delta());
+  } else if (OnSteepGround()) {
+    velocity.x = velocity.z = 0;
+    return;
+  } else if (input && (IsGrounded() || !moveOnlyIfGrounded)) {
+    Steer(*input);
+  } else {
+    return;
+  }
+  const Vec3 heading = HeadingVelocity();
+  velocity = {heading.x, velocity.y, heading.z};
+}
+
+void KwipCharacterManager::Steer(Vec3 input) {
+  if (IsGrounded()) beforeJumpVelocity_ = input;
+  if (IsGrounded() || input.z != 0) tempInput_ = input.z;
+  if (autoRun && tempInput_ >= 0) tempInput_ = 1;
+
+  if (LastSurfState() == SurfState::runing) {
+    CalculateMoovingVelocity(1);
+  } else {
+    UpdateSurfing();
+  }
+  LimitReversing();
+  tempVelocity.x = -input.x * Setting(baseSideSpeed) * CalculateHeightAcelerationWeight(input.x, beforeJumpVelocity_.x);
+}
+
+void KwipCharacterManager::CalculateMoovingVelocity(float coefficient) {
+  float& speed = tempVelocity.z;
+  const float plainSpeed = Setting(frontMoveSpeed);
+  if (IsGrounded() || !acelerateOnlyIfGrounded) {
+    if (autoRun && autoRunFromDefaultSpeed && tempInput_ > 0) speed = std::max(plainSpeed, speed);
+    if (acelerationEnabled) speed += WeightedInput() * Aceleration(speed, tempInput_) * Time::Delta() * coefficient;
+  }
+  if (autoRun || speed < 0) return;
+  const bool chained = !acelerationSteps.empty() && !acelerateOnlyInAutoRun &&
+                       speed >= kChainSpeedShare * plainSpeed && tempInput_ >= kChainInput;
+  if (!chained) speed = WeightedInput() * plainSpeed * coefficient;
+}
+
+void KwipCharacterManager::UpdateSurfing() {
+  CalculateMoovingVelocity(Setting(surfAcelerationCoef));
+  if (LastSurfState() != SurfState::surfing) return;
+  if (tempInput_ == 0) tempVelocity.z = 0;
+  if (Controller().Velocity().y > 0) lastSurfVelocity_ = Controller().Velocity().y;
+}
+
+void KwipCharacterManager::LimitReversing() {
+  float& speed = tempVelocity.z;
+  if (speed < 0 && !autoRun) speed = WeightedInput() * Setting(backMoveSpeed);
+  wasFrontInput_ = !IsGrounded() && (wasFrontInput_ || tempInput_ > 0);
+  if (wasFrontInput_ || (autoRun && tempInput_ >= 0)) speed = std::max(0.0f, speed);
+}
+
+float KwipCharacterManager::WeightedInput() const {
+  return tempInput_ * CalculateHeightAcelerationWeight(tempInput_, beforeJumpVelocity_.z);
+}
+
+void KwipCharacterManager::NonSurfaceCollision(const platform::ControllerHit& hit) {
+  if (LastSurfState() == SurfState::surfing) return;
+  const float angle = glm::degrees(SpeedExtensions::AngleBetweenVectors(Object().Forward(), hit.normal));
+  if (angle > acelerationCollisionAngle) tempVelocity.z *= platform::Lerp(1.0f, acelerationCollisionEffect, angle / 90 - 1);
+}
+
+void KwipCharacterManager::OnFreefal() {
+  CharacterManager::OnFreefal();
+  if (LastSurfState() != SurfState::jumpedFromSurf) return;
+  velocity.y = std::min(lastSurfVelocity_ * Setting(surfJumpBoost), Setting(maxSurfBoost));
+  if (!autoJump) return;
+  velocity.y = std::max(velocity.y, Setting(jumpSpeed));
+  jumpWasForced = true;
+}
+
+}  // namespace CharacterModule::Kwip
