@@ -17,7 +17,8 @@ std::vector<Vec3> Hills() {
   std::vector<Vec3> corners;
   for (int x = -80; x < 80; ++x) {
     for (int z = -80; z < 80; ++z) {
-      corners.insert(corners.end(), {at(x, z), at(x, z + 1), at(x + 1, z), at(x + 1, z), at(x, z + 1), at(x + 1, z + 1)});
+      corners.insert(corners.end(),
+                     {at(x, z), at(x, z + 1), at(x + 1, z), at(x + 1, z), at(x, z + 1), at(x + 1, z + 1)});
     }
   }
   return corners;

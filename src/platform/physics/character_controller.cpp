@@ -20,10 +20,10 @@ void CharacterController::Move(Vec3 motion, Vec3 carried) {
   PhysicsWorld& world = Slot<PhysicsWorld>();
   const Capsule capsule = WorldCapsule().Grown(skinWidth);
   const MoveResult result =
-      MoveCapsule({capsule, motion, carried, slopeLimit, slope_},
+      MoveCapsule({capsule, motion, carried, slopeLimit, footing_},
                   [&](const Bounds& region) { return world.SolidsNear(region, meets); });
   Object().SetPosition(DVec3(Object().Position()) + result.offset);
-  slope_ = result.slope;
+  footing_ = result.footing;
   grounded_ = result.grounded;
   velocity_ = Vec3(result.travelled) / Time::Delta();
 
@@ -33,7 +33,7 @@ void CharacterController::Move(Vec3 motion, Vec3 carried) {
     const PhysicsWorld::Body* touched = world.Find(contact.body);
     if (!touched) continue;
     contacts.NoteCollision(*this, *touched->collider);
-    onHit.Invoke({this, touched->collider, contact.point, contact.normal});
+    onHit.Invoke({this, touched->collider, contact.point, contact.normal, contact.onEdge});
   }
 }
 

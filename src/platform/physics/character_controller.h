@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/physics/geometry/surroundings.h"
 #include "platform/physics/round_collider.h"
 #include "platform/scene/event.h"
 
@@ -13,8 +14,9 @@ class CharacterController;
 struct ControllerHit {
   Ref<CharacterController> controller;
   Ref<Collider> collider;
-  Vec3 point;   ///< Below the centre of the capsule's lower sphere for ground, never for a wall.
-  Vec3 normal;  ///< On the lip of a ledge, that of its top.
+  Vec3 point;           ///< Below the centre of the capsule's lower sphere for ground, never for a wall.
+  Vec3 normal;          ///< On the lip of a ledge, that of its top.
+  bool onEdge = false;  ///< Ground that is not a flat face.
 };
 
 /// An upright capsule that moves its object through the world without entering anything solid. Triggers
@@ -36,7 +38,7 @@ class CharacterController : public CapsuleCollider {
   Event<ControllerHit> onHit;  ///< For each collision, before `Move` returns.
 
  private:
-  std::optional<DVec3> slope_;
+  std::optional<Footing> footing_;
   Vec3 velocity_;
   bool grounded_ = false;
 };

@@ -21,6 +21,7 @@ void PathMover::Describe(Type<PathMover>& type) {
 void PathMover::OnStart() {
   home_ = Object().LocalPosition();
   homeRotation_ = Object().LocalRotation();
+  Object().SetLocalPosition(home_ + OffsetAt(0));
 }
 
 void PathMover::OnUpdate() {

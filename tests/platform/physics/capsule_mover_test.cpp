@@ -31,7 +31,7 @@ class CapsuleMoverTest : public testing::Test {
       return solids;
     };
     const Capsule body{DVec3(feet) + DVec3(0, kBodyRadius, 0), DVec3(feet) + DVec3(0, 1.4, 0), kBodyRadius};
-    last = MoveCapsule({body, velocity * kTick, {}, slopeLimit, last.slope}, finder);
+    last = MoveCapsule({body, velocity * kTick, {}, slopeLimit, last.footing}, finder);
     feet = DVec3(feet) + last.offset;
     return last;
   }

@@ -4,12 +4,14 @@
 #include "gameplay/character/camera/camera_manager.h"
 #include "gameplay/character/input/character_input_controller.h"
 #include "gameplay/character/movement/speed_extensions.h"
+#include "gameplay/character/states/states_controller.h"
 #include "platform/physics/queries.h"
 #include "platform/scene/types/type.h"
 
 namespace CharacterModule {
 namespace {
 
+using StateType = Gameplay::StatesController::StateType;
 using platform::Time;
 using platform::Vec3;
 using enum CharacterVariableType;
@@ -25,9 +27,7 @@ VELTO_COMPONENT(CharacterManager);
 void CharacterManager::Describe(platform::Type<CharacterManager>& type) {
   type.Base<CharacterSettingsController>()
       .Field("onActivate", &CharacterManager::onActivate)
-      .Field("onMoovingState", &CharacterManager::onMoovingState)
-      .Field("onReactionState", &CharacterManager::onReactionState)
-      .Field("onParameter", &CharacterManager::onParameter)
+      .Field("statesController", &CharacterManager::statesController)
       .Field("surfLayer", &CharacterManager::surfLayer)
       .Field("autoJump", &CharacterManager::autoJump)
       .Field("surfEnabled", &CharacterManager::surfEnabled)
@@ -77,23 +77,30 @@ void CharacterManager::OnUpdate() {
 
   const bool grounded = IsGrounded();
   const Vec3 carried = grounded ? RideSurface() : Vec3();
-  onMoovingState.Invoke(grounded ? UpdateOnGround() : UpdateInAir());
+  const char* state = grounded ? UpdateOnGround() : UpdateInAir();
   controller_->slopeLimit = CalculatedSlopeLimit();
 
   externalVelocity = platform::Lerp(externalVelocity, Vec3(), Time::Delta());
   if (rollingVelocity != Vec3()) velocity.x = velocity.z = 0;
   finalVelocity = velocity + externalVelocity + CappedRollingVelocity();
   controller_->Move(finalVelocity * Time::Delta(), carried);
+  ReportProgress(state);
+}
 
-  onParameter.Invoke("forward_velocity", tempVelocity.z);
-  onParameter.Invoke("slide_velocity", tempVelocity.x);
+void CharacterManager::ReportProgress(const char* state) const {
+  if (statesController) {
+    statesController->SetState(StateType::Mooving, state);
+    statesController->UpdateParameter("forward_velocity", tempVelocity.z);
+    statesController->UpdateParameter("slide_velocity", tempVelocity.x);
+  }
   DataManagingSystem::DataManager::UpdateData("ControllerCurrentSpeed", tempVelocity.z, kSpeedReportSeconds);
 }
 
 void CharacterManager::UpdateMooving() {
   const Vec3* input = Variable(VariableType::MoovingDirection);
   if (!input || !IsGrounded()) return;
-  tempVelocity = *input * Vec3(-Setting(baseSideSpeed), 1, Setting(input->z > 0 ? frontMoveSpeed : backMoveSpeed));
+  tempVelocity =
+      *input * Vec3(-Setting(baseSideSpeed), 1, Setting(input->z > 0 ? frontMoveSpeed : backMoveSpeed));
   velocity = HeadingVelocity();
 }
 
@@ -103,8 +110,9 @@ void CharacterManager::UpdateRotation() {
   cameras_->RotateCamera(*look);
   const float yaw = Object().Euler().y;
   const float turn = platform::DeltaAngle(std::exchange(lastYaw_, yaw), yaw);
-  onParameter.Invoke("rotate_direction", turn);
-  onReactionState.Invoke(turn != 0 ? "rotating" : "none");
+  if (!statesController) return;
+  statesController->UpdateParameter("rotate_direction", turn);
+  statesController->SetState(StateType::Reactions, turn != 0 ? "rotating" : "none");
 }
 
 void CharacterManager::UpdateJumping() {
@@ -135,7 +143,8 @@ const char* CharacterManager::UpdateOnGround() {
     return tempVelocity.z < -kStandingSpeed ? "run" : "idle";
   }
   if (OnSteepGround()) {
-    rollingVelocity -= SpeedExtensions::InclinedAceleration(surface_->hit.normal, Setting(gravity), Setting(slopeLimit), 0);
+    rollingVelocity -=
+        SpeedExtensions::InclinedAceleration(surface_->hit.normal, Setting(gravity), Setting(slopeLimit), 0);
   } else {
     rollingVelocity = {};
   }
@@ -179,7 +188,9 @@ SurfaceInfo* CharacterManager::LastMoovingSurface() {
 
 bool CharacterManager::IsGrounded() { return LastMoovingSurface() && controller_->IsGrounded(); }
 
-bool CharacterManager::OnSteepGround() { return LastMoovingSurface() && surface_->IsRolling(CalculatedSlopeLimit()); }
+bool CharacterManager::OnSteepGround() {
+  return LastMoovingSurface() && surface_->IsRolling(CalculatedSlopeLimit());
+}
 
 bool CharacterManager::CheckIfSurface(const platform::ControllerHit& hit) const {
   return hit.point.y < SpeedExtensions::Bottom(*controller_, Scale());
@@ -188,7 +199,8 @@ bool CharacterManager::CheckIfSurface(const platform::ControllerHit& hit) const 
 SurfState CharacterManager::LastSurfState() {
   using enum SurfState;
   if (!surfEnabled) return lastSurfState_ = runing;
-  if (LastMoovingSurface()) return lastSurfState_ = surfLayer.Contains(surface_->Object().layer) ? surfing : runing;
+  if (LastMoovingSurface())
+    return lastSurfState_ = surfLayer.Contains(surface_->Object().layer) ? surfing : runing;
   return lastSurfState_ = lastSurfState_ == surfing ? jumpedFromSurf : runing;
 }
 
@@ -203,7 +215,8 @@ Vec3* CharacterManager::Variable(VariableType type) const {
 }
 
 Vec3 CharacterManager::HeadingVelocity() const {
-  return SpeedExtensions::CalculateVelocityDirection(tempVelocity, -Object().Right(), -Object().Up(), Object().Forward());
+  return SpeedExtensions::CalculateVelocityDirection(tempVelocity, -Object().Right(), -Object().Up(),
+                                                     Object().Forward());
 }
 
 }  // namespace CharacterModule

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 #include "core/events/bool_event_group.h"
 #include "gameplay/character/input/variable_type.h"
 #include "gameplay/character/movement/character_settings_controller.h"
 #include "gameplay/character/movement/surface_info.h"
+
+namespace Gameplay {
+class StatesController;
+}
 
 namespace CharacterModule {
 
@@ -48,11 +51,7 @@ class CharacterManager : public CharacterSettingsController {
   void OnUpdate() override;
 
   Helpers::BoolEventGroup onActivate;
-  // What the body is doing, in every frame, for whatever animates it.
-  platform::Event<std::string> onMoovingState;
-  platform::Event<std::string> onReactionState;
-  platform::Event<std::string, float> onParameter;
-
+  platform::Ref<Gameplay::StatesController> statesController;
   platform::LayerMask surfLayer;
   bool autoJump = false;
   bool surfEnabled = false;
@@ -87,6 +86,7 @@ class CharacterManager : public CharacterSettingsController {
   const char* UpdateInAir();
   platform::Vec3 RideSurface();
   platform::Vec3 CappedRollingVelocity() const;
+  void ReportProgress(const char* state) const;
   void OnControllerHit(const platform::ControllerHit& hit);
 
   platform::Ref<platform::CharacterController> controller_;

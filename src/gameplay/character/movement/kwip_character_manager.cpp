@@ -23,7 +23,8 @@ constexpr float kChainInput = 0.1f;
 VELTO_COMPONENT(KwipCharacterManager);
 
 void KwipCharacterManager::AcelerationStep::Describe(platform::Type<AcelerationStep>& type) {
-  type.Field("speedBorder", &AcelerationStep::speedBorder).Field("aceleration", &AcelerationStep::aceleration);
+  type.Field("speedBorder", &AcelerationStep::speedBorder)
+      .Field("aceleration", &AcelerationStep::aceleration);
 }
 
 void KwipCharacterManager::Describe(platform::Type<KwipCharacterManager>& type) {
@@ -50,8 +51,9 @@ void KwipCharacterManager::AddForce(const platform::Args& args) {
 }
 
 float KwipCharacterManager::Aceleration(float speed, float dir) const {
-  const auto step = std::find_if(acelerationSteps.rbegin(), acelerationSteps.rend(),
-                                 [&](const AcelerationStep& each) { return speed * Sign(dir) > each.speedBorder; });
+  const auto step =
+      std::find_if(acelerationSteps.rbegin(), acelerationSteps.rend(),
+                   [&](const AcelerationStep& each) { return speed * Sign(dir) > each.speedBorder; });
   return step == acelerationSteps.rend() ? 0 : step->aceleration;
 }
 
@@ -87,7 +89,8 @@ void KwipCharacterManager::Steer(Vec3 input) {
     UpdateSurfing();
   }
   LimitReversing();
-  tempVelocity.x = -input.x * Setting(baseSideSpeed) * CalculateHeightAcelerationWeight(input.x, beforeJumpVelocity_.x);
+  tempVelocity.x =
+      -input.x * Setting(baseSideSpeed) * CalculateHeightAcelerationWeight(input.x, beforeJumpVelocity_.x);
 }
 
 void KwipCharacterManager::CalculateMoovingVelocity(float coefficient) {
@@ -95,7 +98,8 @@ void KwipCharacterManager::CalculateMoovingVelocity(float coefficient) {
   const float plainSpeed = Setting(frontMoveSpeed);
   if (IsGrounded() || !acelerateOnlyIfGrounded) {
     if (autoRun && autoRunFromDefaultSpeed && tempInput_ > 0) speed = std::max(plainSpeed, speed);
-    if (acelerationEnabled) speed += WeightedInput() * Aceleration(speed, tempInput_) * Time::Delta() * coefficient;
+    if (acelerationEnabled)
+      speed += WeightedInput() * Aceleration(speed, tempInput_) * Time::Delta() * coefficient;
   }
   if (autoRun || speed < 0) return;
   const bool chained = !acelerationSteps.empty() && !acelerateOnlyInAutoRun &&
@@ -107,7 +111,9 @@ void KwipCharacterManager::UpdateSurfing() {
   CalculateMoovingVelocity(Setting(surfAcelerationCoef));
   if (LastSurfState() != SurfState::surfing) return;
   if (tempInput_ == 0) tempVelocity.z = 0;
-  if (Controller().Velocity().y > 0) lastSurfVelocity_ = Controller().Velocity().y;
+  // Rounding the ramp's last edge flattens the climb by chance, which would make every launch a lottery.
+  const bool onFace = IsGrounded() && !LastMoovingSurface()->hit.onEdge;
+  if (onFace && Controller().Velocity().y > 0) lastSurfVelocity_ = Controller().Velocity().y;
 }
 
 void KwipCharacterManager::LimitReversing() {
@@ -124,7 +130,8 @@ float KwipCharacterManager::WeightedInput() const {
 void KwipCharacterManager::NonSurfaceCollision(const platform::ControllerHit& hit) {
   if (LastSurfState() == SurfState::surfing) return;
   const float angle = glm::degrees(SpeedExtensions::AngleBetweenVectors(Object().Forward(), hit.normal));
-  if (angle > acelerationCollisionAngle) tempVelocity.z *= platform::Lerp(1.0f, acelerationCollisionEffect, angle / 90 - 1);
+  if (angle > acelerationCollisionAngle)
+    tempVelocity.z *= platform::Lerp(1.0f, acelerationCollisionEffect, angle / 90 - 1);
 }
 
 void KwipCharacterManager::OnFreefal() {

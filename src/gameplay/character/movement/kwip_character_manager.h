@@ -28,12 +28,12 @@ class KwipCharacterManager : public CharacterManager {
   float Aceleration(float speed, float dir) const;
   float CalculateHeightAcelerationWeight(float input, float takeOffInput) const;
 
-  bool autoRun = false;                   ///< Anything but backward input counts as full forward.
-  bool moveOnlyIfGrounded = false;        ///< No steering in the air.
+  bool autoRun = false;             ///< Anything but backward input counts as full forward.
+  bool moveOnlyIfGrounded = false;  ///< No steering in the air.
   bool acelerateOnlyIfGrounded = false;
   bool acelerateOnlyInAutoRun = false;
   bool acelerationEnabled = true;
-  bool autoRunFromDefaultSpeed = false;   ///< Auto-run starts at the forward speed, not from rest.
+  bool autoRunFromDefaultSpeed = false;     ///< Auto-run starts at the forward speed, not from rest.
   float acelerationCollisionEffect = 0.6f;  ///< The share of the speed that a head-on hit leaves.
   float acelerationCollisionAngle = 90;     ///< Degrees from which a wall costs speed; 180 is head-on.
   float heightAcelerationWeight = 1;        ///< Scales input in the air that differs from that at take-off.

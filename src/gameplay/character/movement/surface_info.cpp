@@ -12,7 +12,8 @@ platform::Vec3 ChangeSince(std::optional<platform::Vec3>& last, platform::Vec3 n
 }  // namespace
 
 bool SurfaceInfo::IsRolling(float slopeLimit) const {
-  return glm::degrees(SpeedExtensions::AngleBetweenVectors(hit.normal, hit.controller->Object().Up())) >= slopeLimit;
+  return glm::degrees(SpeedExtensions::AngleBetweenVectors(hit.normal, hit.controller->Object().Up())) >=
+         slopeLimit;
 }
 
 platform::Vec3 SurfaceInfo::LastMoveVelocity() { return ChangeSince(lastPosition_, Object().Position()); }

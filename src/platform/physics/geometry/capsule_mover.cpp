@@ -15,7 +15,7 @@ constexpr double kSameSlope = 0.95;      // The cosine of the sharpest bend that
 constexpr double kFollowMargin = 0.03;   // Units that the ground may drop away beyond its slope.
 constexpr double kWallPointLift = 0.01;  // Keeps rounding from turning a wall's contact into ground.
 
-enum class Pass { Free, Sideways, Down };
+enum class Pass { Carry, Up, Sideways, Down };
 
 DVec3 Level(DVec3 vector) { return {vector.x, 0, vector.z}; }
 DVec3 AlongPlane(DVec3 motion, DVec3 normal) { return motion - normal * glm::dot(motion, normal); }
@@ -31,8 +31,9 @@ DVec3 Deflect(DVec3 motion, DVec3 normal, const std::optional<DVec3>& previous) 
 
 /// How far the slope of the last move may have fallen away under this one.
 double FollowDistance(const MoveRequest& request) {
-  if (!request.slope || request.motion.y > 0) return 0;
-  return std::max(0.0, glm::dot(Level(request.motion), *request.slope) / request.slope->y) + kFollowMargin;
+  if (!request.footing || request.motion.y > 0) return 0;
+  const DVec3 normal = request.footing->normal;
+  return std::max(0.0, glm::dot(Level(request.motion), normal) / normal.y) + kFollowMargin;
 }
 
 /// The state of one move through its passes.
@@ -48,11 +49,11 @@ class Move {
   }
 
   MoveResult Run() && {
-    Slide(request_.carried, Pass::Free);
+    Slide(request_.carried, Pass::Carry);
     GetUnstuck();
     const DVec3 start = result_.offset;
     const DVec3 vertical(0, request_.motion.y, 0);
-    if (vertical.y > 0) Slide(vertical, Pass::Free);
+    if (vertical.y > 0) Slide(vertical, Pass::Up);
     Slide(Level(request_.motion), Pass::Sideways);
     if (vertical.y < 0) Slide(vertical, Pass::Down);
     if (!result_.grounded) FollowSlope();
@@ -83,9 +84,11 @@ class Move {
 
   void Slide(DVec3 motion, Pass pass) {
     const DVec3 wish = motion;
+    std::optional<int> carrier;
+    if (pass == Pass::Carry && request_.footing) carrier = request_.footing->body;
     std::optional<DVec3> previous;
     for (int slide = 0; slide < kMaxSlides && glm::dot(motion, wish) > kNoMotion * kNoMotion; ++slide) {
-      const auto blocker = around_.FirstBlocker(Body(), motion);
+      const auto blocker = around_.FirstBlocker(Body(), motion, carrier);
       if (!blocker) return Advance(motion);
       Advance(motion * blocker->impact.fraction);
 
@@ -102,7 +105,8 @@ class Move {
     const DVec3 drop(0, -FollowDistance(request_), 0);
     if (drop.y == 0) return;
     const auto blocker = around_.FirstBlocker(Body(), drop);
-    if (!blocker || glm::dot(blocker->impact.separation.normal, *request_.slope) < kSameSlope) return;
+    if (!blocker || glm::dot(blocker->impact.separation.normal, request_.footing->normal) < kSameSlope)
+      return;
     Advance(drop * blocker->impact.fraction);
     Touch(*blocker, Pass::Down);
   }
@@ -110,18 +114,16 @@ class Move {
   /// Records a contact, and tells whether it can be walked on.
   bool Touch(const Surroundings::Blocker& blocker, Pass pass) {
     const Separation& touch = blocker.impact.separation;
-    MoveContact contact{touch.point, touch.normal, blocker.body};
-    const bool ground = touch.normal.y > kGroundNormalY;
-    if (ground) {
-      contact.normal = around_.FootingNormal(blocker);
-    } else {
-      contact.point.y = std::max(contact.point.y, Body().a.y + kWallPointLift);
+    if (touch.normal.y <= kGroundNormalY) {
+      const double height = std::max(touch.point.y, Body().a.y + kWallPointLift);
+      Report({{touch.point.x, height, touch.point.z}, touch.normal, blocker.body});
+      return false;
     }
-    Report(contact);
-
-    const bool walkable = ground && contact.normal.y >= walkableNormalY_;
-    if (pass == Pass::Down && ground) result_.grounded = true;
-    if (pass == Pass::Down && walkable) result_.slope = contact.normal;
+    const Footing footing = around_.FootingOn(blocker);
+    Report({touch.point, footing.normal, blocker.body, footing.onEdge});
+    const bool walkable = footing.normal.y >= walkableNormalY_;
+    if (pass == Pass::Down) result_.grounded = true;
+    if (pass == Pass::Down && walkable) result_.footing = footing;
     return walkable;
   }
 

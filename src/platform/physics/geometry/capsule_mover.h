@@ -12,15 +12,16 @@ struct MoveRequest {
   DVec3 motion;
   DVec3 carried;           ///< How far the ground has taken the capsule; applied first.
   double slopeLimit = 45;  ///< Degrees. Steeper ground is neither climbed nor rested on.
-  /// `MoveResult::slope` of the previous move. With it the capsule follows that slope downhill, where it
-  /// would otherwise skip down it in hops.
-  std::optional<DVec3> slope;
+  /// That of the previous move. With it the capsule follows a slope downhill instead of skipping down it,
+  /// and is not stopped by the ground that carries it.
+  std::optional<Footing> footing;
 };
 
 struct MoveContact {
   DVec3 point;   ///< Below the centre of the lower sphere for ground, never for a wall.
   DVec3 normal;  ///< On the lip of a ledge, that of its top.
   int body = 0;
+  bool onEdge = false;  ///< Ground that is not a flat face.
 };
 
 struct MoveResult {
@@ -28,8 +29,8 @@ struct MoveResult {
   DVec3 travelled;          ///< The part of that which came of `motion`.
   std::vector<DVec3> path;  ///< The corners of the way taken, as offsets from the start.
   std::vector<MoveContact> contacts;
-  bool grounded = false;       ///< The downward pass met ground, however steep.
-  std::optional<DVec3> slope;  ///< The normal of what the capsule came to rest on.
+  bool grounded = false;           ///< The downward pass met ground, however steep.
+  std::optional<Footing> footing;  ///< What the capsule came to rest on.
 };
 
 /// Gets the capsule out of whatever it is stuck in, then moves it up, sideways and down, sliding along

@@ -11,13 +11,15 @@ Surroundings::Surroundings(const SolidFinder& findSolids, const Bounds& region)
   for (const Solid& solid : solids_) solid.volume->CollectObstacles(region, solid.body, obstacles_);
 }
 
-std::optional<Surroundings::Blocker> Surroundings::FirstBlocker(const Capsule& capsule, DVec3 motion) const {
+std::optional<Surroundings::Blocker> Surroundings::FirstBlocker(const Capsule& capsule, DVec3 motion,
+                                                                std::optional<int> ignoredBody) const {
   const auto order = [](const Impact& impact) { return std::tie(impact.fraction, impact.separation.gap); };
   const Capsule core = capsule.Grown(-kGraze);
   const Bounds path = core.SweptBox(motion);
   std::optional<Blocker> first;
   for (const Obstacle& obstacle : obstacles_) {
-    if (!obstacle.box.Overlaps(path) || !Sweep(core, motion, obstacle)) continue;
+    if (obstacle.body == ignoredBody || !obstacle.box.Overlaps(path) || !Sweep(core, motion, obstacle))
+      continue;
     const auto impact = Sweep(capsule, motion, obstacle);
     if (impact && (!first || order(*impact) < order(first->impact))) first = {*impact, obstacle.body};
   }
@@ -43,15 +45,18 @@ bool Surroundings::Encloses(DVec3 point) const {
                      [&](const Solid& solid) { return solid.volume->Contains(point); });
 }
 
-DVec3 Surroundings::FootingNormal(const Blocker& blocker) const {
+Footing Surroundings::FootingOn(const Blocker& blocker) const {
+  constexpr double kFlat = 0.9999;
   const Separation& contact = blocker.impact.separation;
   const Capsule spot{contact.point, contact.point, kGraze};
-  DVec3 footing = contact.normal;
+  Footing footing{contact.normal, blocker.body, true};
   for (const Obstacle& obstacle : obstacles_) {
     const Face* face = std::get_if<Face>(&obstacle.piece);
     if (!face || obstacle.body != blocker.body || !obstacle.box.Overlaps(spot.Box())) continue;
+    if (obstacle.From(spot).gap > 0) continue;
     const DVec3 normal = face->Normal();
-    if (normal.y > footing.y + 1e-9 && obstacle.From(spot).gap <= 0) footing = normal;
+    if (normal.y > footing.normal.y) footing.normal = normal;
+    if (glm::dot(normal, contact.normal) > kFlat) footing.onEdge = false;
   }
   return footing;
 }

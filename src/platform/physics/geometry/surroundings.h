@@ -16,6 +16,15 @@ struct Solid {
 /// Gives the solid bodies that may reach into a region.
 using SolidFinder = std::function<std::vector<Solid>(const Bounds& region)>;
 
+/// What a capsule stands on.
+struct Footing {
+  /// The most level of the contact's own normal and those of the faces that meet at its point: on the
+  /// lip of a ledge, that of the ledge's top.
+  DVec3 normal;
+  int body = 0;
+  bool onEdge = false;  ///< Not flat on a face.
+};
+
 /// The solid geometry of one small region, fetched once for the several sweeps of a move.
 class Surroundings {
  public:
@@ -29,13 +38,12 @@ class Surroundings {
 
   Surroundings(const SolidFinder& findSolids, const Bounds& region);
 
-  std::optional<Blocker> FirstBlocker(const Capsule& capsule, DVec3 motion) const;
+  std::optional<Blocker> FirstBlocker(const Capsule& capsule, DVec3 motion,
+                                      std::optional<int> ignoredBody = {}) const;
   std::optional<Separation> DeepestOverlap(const Capsule& capsule) const;
   bool Encloses(DVec3 point) const;
 
-  /// The most level of the contact's own normal and those of the faces that meet at its point: on the
-  /// lip of a ledge, that of the ledge's top.
-  DVec3 FootingNormal(const Blocker& blocker) const;
+  Footing FootingOn(const Blocker& blocker) const;
 
  private:
   std::vector<Solid> solids_;

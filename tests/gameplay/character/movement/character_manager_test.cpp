@@ -16,7 +16,7 @@ TEST_F(MovementTest, StartsJustAboveTheGroundAndWalksWhereItFaces) {
   Stick() = {1, 0, 1};
   Step(60);
   EXPECT_NEAR(glm::distance(body->Position(), Vec3(5, 0.02, -3)), 0, 1e-2);
-  EXPECT_EQ(state, "run");
+  EXPECT_EQ(State(), "run");
 }
 
 TEST_F(MovementTest, AJumpIsUsedUpAndAFallStartsFromRest) {
@@ -26,7 +26,7 @@ TEST_F(MovementTest, AJumpIsUsedUpAndAFallStartsFromRest) {
   EXPECT_EQ(manager->velocity.y, 6);
   EXPECT_EQ(Variable(VariableType::Jump), Vec3());
   Step(30);
-  EXPECT_EQ(state, "jump");
+  EXPECT_EQ(State(), "jump");
   StepUntilGrounded(true);
 
   Stick() = platform::kForward * 0.4f;
@@ -34,7 +34,7 @@ TEST_F(MovementTest, AJumpIsUsedUpAndAFallStartsFromRest) {
   Step(61);
   EXPECT_NEAR(manager->velocity.y, -10, 0.01);
   EXPECT_NEAR(manager->finalVelocity.z, 2, 0.01) << "the lip was taken for a steep slope";
-  EXPECT_EQ(state, "landing");
+  EXPECT_EQ(State(), "landing");
 }
 
 TEST_F(MovementTest, ASteepSlopeTakesOverUntilWalkableGround) {
@@ -44,10 +44,12 @@ TEST_F(MovementTest, ASteepSlopeTakesOverUntilWalkableGround) {
   Stick() = {1, 0, 1};
   Jump();
   Step();
-  EXPECT_EQ(state, "rolling");
+  EXPECT_EQ(State(), "rolling");
   EXPECT_NEAR(glm::length(manager->rollingVelocity), 15, 0.01);
   EXPECT_EQ(manager->finalVelocity.x, 0);
 
+  Variable(VariableType::Jump) = {};
+  Stick().z = 0;
   Wait(0.6);
   EXPECT_LT(body->Position().y, 0.1);
   EXPECT_EQ(manager->rollingVelocity, Vec3());
@@ -67,11 +69,11 @@ TEST_F(MovementTest, RidesAPlatformInEveryDirectionAndTurnsWithIt) {
     ASSERT_LT(glm::distance(body->Position() - floor->Position(), seat), 0.01) << frame;
   }
   EXPECT_NEAR(platform::DeltaAngle(floor->Euler().y, body->Euler().y), turned, 0.1);
-  EXPECT_EQ(state, "idle");
+  EXPECT_EQ(State(), "idle");
 
   floor->Destroy();
   Step(2);
-  EXPECT_EQ(state, "landing");
+  EXPECT_EQ(State(), "landing");
 }
 
 TEST_F(MovementTest, ALiftThrowsOnlyItsOwnBodyAndFadesUnlessPaused) {

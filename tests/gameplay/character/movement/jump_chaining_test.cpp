@@ -93,11 +93,12 @@ TEST_F(JumpChainingTest, ASurfRampCarriesTheBodyAndLaunchesItByItsClimb) {
   } cases[] = {{-1, false, 6.5f}, {-0.2f, false, 1.3f}, {-0.2f, true, 6}};
   for (const auto& each : cases) {
     SpawnBody({7, 20, 0});
+    Step(5);
     kwip->autoJump = each.autoJump;
     Stick() = {0.5f, 0, 1};
     for (int frame = 0; frame < 30; ++frame) {
       Step();
-      ASSERT_EQ(state, "surfing");
+      ASSERT_EQ(State(), "surfing");
     }
     EXPECT_EQ(manager->Controller().slopeLimit, 90);
 
