@@ -33,8 +33,8 @@ std::vector<const PhysicsWorld::Body*> PhysicsWorld::AlongRay(DVec3 origin, DVec
   return BodiesOf(tree_.AlongRay(origin, direction, length));
 }
 
-std::vector<Solid> PhysicsWorld::SolidsNear(const Bounds& region, LayerMask layers) {
-  std::vector<Solid> solids;
+std::vector<SolidBody> PhysicsWorld::SolidsNear(const Bounds& region, LayerMask layers) {
+  std::vector<SolidBody> solids;
   for (const Body* body : Near(region)) {
     const Collider& collider = *body->collider;
     if (collider.isTrigger || collider.Roaming() || !layers.Contains(collider.Object().layer)) continue;

@@ -32,7 +32,7 @@ class PhysicsWorld {
   std::vector<const Body*> Near(const Bounds& region);
   std::vector<const Body*> AlongRay(DVec3 origin, DVec3 direction, double length);
   /// Those of them that stop a character.
-  std::vector<Solid> SolidsNear(const Bounds& region, LayerMask layers);
+  std::vector<SolidBody> SolidsNear(const Bounds& region, LayerMask layers);
 
  private:
   void PlaceStale();

@@ -54,6 +54,25 @@ std::vector<std::string> VisibleTexts() {
   return texts;
 }
 
+std::optional<std::string> TextOfObject(std::string_view nameOrPath) {
+  std::optional<std::string> found;
+  Canvas::VisitScreen([&](const Widget& widget, const Placement& placement) {
+    const auto* text = dynamic_cast<const Text*>(&widget);
+    if (text && HasPath(&widget.Object(), nameOrPath) && !OnScreen(placement).Empty())
+      found = text->PlainText();
+  });
+  return found;
+}
+
+std::optional<Rect> ShownRect(std::string_view nameOrPath) {
+  std::optional<Rect> found;
+  Canvas::VisitScreen([&](const Widget& widget, const Placement& placement) {
+    if (!HasPath(&widget.Object(), nameOrPath)) return;
+    if (const Rect shown = OnScreen(placement); !shown.Empty()) found = shown;
+  });
+  return found;
+}
+
 std::optional<Vec2> FindTapPoint(std::string_view labelOrObject, std::string* problem) {
   std::vector<std::pair<const SceneObject*, Rect>> labels;
   std::vector<std::pair<const SceneObject*, Rect>> objects;

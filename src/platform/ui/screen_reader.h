@@ -12,6 +12,12 @@ namespace platform {
 /// The texts that can be read, without markup, from back to front.
 std::vector<std::string> VisibleTexts();
 
+/// The text, without markup, that the object of that name or path shows, when it is on the screen.
+std::optional<std::string> TextOfObject(std::string_view nameOrPath);
+
+/// Where the object of that name or path is on the screen; none when it is not shown.
+std::optional<Rect> ShownRect(std::string_view nameOrPath);
+
 /// A pixel at which a touch reaches the control that shows this text, or else the object of that name or
 /// path. None when it is missing, hidden, disabled or covered; `problem` then says which.
 std::optional<Vec2> FindTapPoint(std::string_view labelOrObject, std::string* problem = nullptr);

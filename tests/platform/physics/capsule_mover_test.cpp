@@ -24,7 +24,7 @@ class CapsuleMoverTest : public testing::Test {
 
   MoveResult Step(DVec3 velocity) {
     const SolidFinder finder = [&](const Bounds& region) {
-      std::vector<Solid> solids;
+      std::vector<SolidBody> solids;
       for (int i = 0; i < std::ssize(volumes); ++i) {
         if (volumes[i].Box().Overlaps(region)) solids.push_back({&volumes[i], i});
       }

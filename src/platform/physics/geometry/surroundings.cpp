@@ -8,7 +8,7 @@ namespace platform {
 Surroundings::Surroundings(const SolidFinder& findSolids, const Bounds& region)
     : solids_(findSolids(region)) {
   obstacles_.reserve(16);
-  for (const Solid& solid : solids_) solid.volume->CollectObstacles(region, solid.body, obstacles_);
+  for (const SolidBody& solid : solids_) solid.volume->CollectObstacles(region, solid.body, obstacles_);
 }
 
 std::optional<Surroundings::Blocker> Surroundings::FirstBlocker(const Capsule& capsule, DVec3 motion,
@@ -42,7 +42,7 @@ std::optional<Separation> Surroundings::DeepestOverlap(const Capsule& capsule) c
 
 bool Surroundings::Encloses(DVec3 point) const {
   return std::any_of(solids_.begin(), solids_.end(),
-                     [&](const Solid& solid) { return solid.volume->Contains(point); });
+                     [&](const SolidBody& solid) { return solid.volume->Contains(point); });
 }
 
 Footing Surroundings::FootingOn(const Blocker& blocker) const {

@@ -8,13 +8,13 @@
 
 namespace platform {
 
-struct Solid {
+struct SolidBody {
   const Volume* volume = nullptr;
   int body = 0;
 };
 
 /// Gives the solid bodies that may reach into a region.
-using SolidFinder = std::function<std::vector<Solid>(const Bounds& region)>;
+using SolidFinder = std::function<std::vector<SolidBody>(const Bounds& region)>;
 
 /// What a capsule stands on.
 struct Footing {
@@ -46,7 +46,7 @@ class Surroundings {
   Footing FootingOn(const Blocker& blocker) const;
 
  private:
-  std::vector<Solid> solids_;
+  std::vector<SolidBody> solids_;
   std::vector<Obstacle> obstacles_;
 };
 

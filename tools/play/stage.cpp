@@ -1,0 +1,305 @@
+#include "stage.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+
+#include "platform/base/names.h"
+#include "platform/base/text.h"
+#include "platform/device/plan_picture.h"
+#include "platform/input/input.h"
+#include "platform/input/screen.h"
+#include "platform/render/image_formats.h"
+#include "platform/render/offscreen_renderer.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/screen_reader.h"
+#include "script_error.h"
+
+namespace play {
+namespace {
+
+using platform::Input;
+using platform::TouchPhase;
+using platform::Vec2;
+
+double WordNumber(const Command& command, std::size_t index) {
+  const std::string& word = command.words.at(index);
+  double value = 0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (error != std::errc() || end != word.data() + word.size())
+    throw ScriptError(command.line, "\"" + word + "\" is not a number");
+  return value;
+}
+
+double NumberOr(const Command& command, std::size_t index, double otherwise) {
+  return index < command.words.size() ? WordNumber(command, index) : otherwise;
+}
+
+void RequireWords(const Command& command, std::size_t least, std::size_t most, const char* usage) {
+  if (command.words.size() < least || command.words.size() > most)
+    throw ScriptError(command.line, fmt::format("usage: {} {}", command.verb, usage));
+}
+
+/// The first number in a text, such as 12.5 in "Speed 12.5".
+std::optional<double> FirstNumber(std::string_view text) {
+  const std::size_t start = text.find_first_of("-0123456789");
+  if (start == text.npos) return std::nullopt;
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data() + start, text.data() + text.size(), value);
+  if (error != std::errc()) return std::nullopt;
+  return value;
+}
+
+bool Compare(double value, std::string_view relation, double bound) {
+  if (relation == ">") return value > bound;
+  if (relation == ">=") return value >= bound;
+  if (relation == "<") return value < bound;
+  if (relation == "<=") return value <= bound;
+  return value == bound;
+}
+
+}  // namespace
+
+/// Draws what the current player sees, with a GL context of its own that is made on first use.
+class Stage::Camera {
+ public:
+  std::string Png() { return platform::EncodePng(renderer_.Picture(platform::PlanPicture())); }
+
+ private:
+  platform::OffscreenRenderer renderer_;
+};
+
+Stage::Stage(StageOptions options) : options_(std::move(options)), world_(options_.world) {
+  world_.onLaunch = [this](support::TestPlayer& player) {
+    platform::Screen::SetSize(options_.size);
+    scenes_[player.Name()].clear();
+    platform::Scenes::Loaded().AddListener(nullptr, [this, name = player.Name()](const std::string& scene) {
+      std::vector<std::string>& loaded = scenes_[name];
+      if (scene == platform::Scenes::Current()) loaded.clear();
+      loaded.insert(loaded.begin(), scene);
+    });
+  };
+}
+
+Stage::~Stage() = default;
+
+void Stage::Perform(const Command& command) {
+  const std::string& verb = command.verb;
+  if (verb == "player") {
+    RequireWords(command, 1, 1, "NAME");
+    current_ = &world_.Player(command.words[0]);
+    world_.Step();
+  } else if (verb == "tap") {
+    Tap(command);
+  } else if (verb == "type") {
+    TypeText(command);
+  } else if (verb == "key") {
+    PressKey(command);
+  } else if (verb == "touch") {
+    Touch(command);
+  } else if (verb == "look") {
+    Look(command);
+  } else if (verb == "follow") {
+    Follow(command);
+  } else if (verb == "wait") {
+    RequireWords(command, 1, 1, "SECONDS");
+    Wait(WordNumber(command, 0), command.line);
+  } else if (verb == "see" || verb == "not-see") {
+    See(command, verb == "see");
+  } else if (verb == "number") {
+    ShowsNumber(command);
+  } else if (verb == "texts") {
+    PrintTexts();
+  } else if (verb == "shot") {
+    Shot(command);
+  } else if (verb == "restart") {
+    follower_.reset();
+    world_.Restart(Current(command));
+    world_.Step();
+  } else if (verb == "quit") {
+    Current(command).Quit();
+    world_.Step();
+  } else if (verb == "server") {
+    Server(command);
+  } else if (verb == "allow-error") {
+    RequireWords(command, 1, 1, "\"TEXT\"");
+    allowedErrors_.push_back(command.words[0]);
+  } else {
+    throw ScriptError(command.line, "there is no verb \"" + verb + "\"");
+  }
+  CheckLogs(command.line);
+}
+
+support::TestPlayer& Stage::Current(const Command& command) {
+  if (!current_) throw ScriptError(command.line, "no player has been named yet");
+  if (!current_->Playing())
+    throw ScriptError(command.line, "the game of " + current_->Name() + " is not running");
+  current_->Game();
+  return *current_;
+}
+
+void Stage::Tap(const Command& command) {
+  RequireWords(command, 1, 1, "\"LABEL\" | OBJECT");
+  Current(command);
+  std::string problem;
+  const std::optional<Vec2> point = platform::FindTapPoint(command.words[0], &problem);
+  if (!point) throw ScriptError(command.line, problem);
+  // A press and its release always fall into different frames.
+  Input::Push(platform::Touch{0, TouchPhase::Began, *point});
+  Input::Push(platform::Touch{0, TouchPhase::Ended, *point});
+  world_.Step(3);
+}
+
+void Stage::TypeText(const Command& command) {
+  RequireWords(command, 1, 1, "\"TEXT\"");
+  Current(command);
+  Input::Push(platform::TextEvent{command.words[0]});
+  world_.Step(2);
+}
+
+void Stage::PressKey(const Command& command) {
+  RequireWords(command, 1, 2, "NAME [SECONDS]");
+  Current(command);
+  const std::optional<platform::Key> key = platform::ParseEnum<platform::Key>(command.words[0]);
+  if (!key) throw ScriptError(command.line, "there is no key \"" + command.words[0] + "\"");
+  Input::Push(platform::KeyEvent{*key, true});
+  Wait(NumberOr(command, 1, 0), command.line);
+  Current(command);
+  Input::Push(platform::KeyEvent{*key, false});
+  world_.Step(2);
+}
+
+void Stage::Touch(const Command& command) {
+  RequireWords(command, 4, 4, "ID down|move|up X Y");
+  Current(command);
+  static const std::map<std::string, TouchPhase, std::less<>> kPhases{
+      {"down", TouchPhase::Began}, {"move", TouchPhase::Moved}, {"up", TouchPhase::Ended}};
+  const auto phase = kPhases.find(command.words[1]);
+  if (phase == kPhases.end()) throw ScriptError(command.line, "a touch goes down, moves or goes up");
+  const Vec2 share(static_cast<float>(WordNumber(command, 2)), static_cast<float>(WordNumber(command, 3)));
+  if (glm::any(glm::lessThan(share, Vec2(0))) || glm::any(glm::greaterThan(share, Vec2(1))))
+    throw ScriptError(command.line, "X and Y go from 0 to 1");
+  Input::Push(platform::Touch{static_cast<int>(WordNumber(command, 0)), phase->second,
+                              share * Vec2(platform::Screen::Size())});
+  world_.Step();
+}
+
+void Stage::Look(const Command& command) {
+  RequireWords(command, 2, 2, "DX DY");
+  Current(command);
+  Input::Push(platform::MouseMotion{
+      {static_cast<float>(WordNumber(command, 0)), static_cast<float>(WordNumber(command, 1))}});
+  world_.Step();
+}
+
+void Stage::Follow(const Command& command) {
+  RequireWords(command, 0, 2, "[POINT [SECONDS]]");
+  Current(command);
+  if (!follower_ || !follower_->Follows(*current_))
+    follower_.emplace(*current_, options_.routes, scenes_[current_->Name()]);
+  const int until = static_cast<int>(NumberOr(command, 0, -1));
+  std::string problem;
+  const bool arrived = WaitUntil(
+      [&] {
+        current_->Game();
+        return follower_->Steer(until, &problem) || !problem.empty();
+      },
+      NumberOr(command, 1, 180), command.line);
+  current_->Game();
+  follower_->Let();
+  world_.Step(2);
+  if (!problem.empty()) throw ScriptError(command.line, problem);
+  if (!arrived)
+    throw ScriptError(command.line, "the route was not followed in time: " + follower_->Whereabouts());
+}
+
+void Stage::See(const Command& command, bool wanted) {
+  RequireWords(command, 1, 2, "\"TEXT\" [SECONDS]");
+  Current(command);
+  const std::string& text = command.words[0];
+  const auto shown = [&] {
+    current_->Game();
+    const std::vector<std::string> texts = platform::VisibleTexts();
+    return std::ranges::any_of(texts, [&](const std::string& seen) { return seen.find(text) != seen.npos; });
+  };
+  if (!WaitUntil([&] { return shown() == wanted; }, NumberOr(command, 1, wanted ? 5 : 0), command.line))
+    throw ScriptError(command.line, (wanted ? "cannot see \"" : "still see \"") + text + "\"");
+}
+
+void Stage::ShowsNumber(const Command& command) {
+  RequireWords(command, 3, 4, "OBJECT >|>=|<|<=|= VALUE [SECONDS]");
+  Current(command);
+  static const std::vector<std::string_view> kRelations{">", ">=", "<", "<=", "="};
+  if (std::ranges::find(kRelations, command.words[1]) == kRelations.end())
+    throw ScriptError(command.line, "\"" + command.words[1] + "\" is not one of > >= < <= =");
+  const double bound = WordNumber(command, 2);
+  std::optional<double> last;
+  const bool holds = WaitUntil(
+      [&] {
+        current_->Game();
+        last = FirstNumber(platform::TextOfObject(command.words[0]).value_or(""));
+        return last && Compare(*last, command.words[1], bound);
+      },
+      NumberOr(command, 3, 0), command.line);
+  if (!holds)
+    throw ScriptError(command.line, fmt::format("{} shows {}", command.words[0],
+                                                last ? fmt::format("{}", *last) : std::string("no number")));
+}
+
+void Stage::PrintTexts() { fmt::print("{}\n", ScreenTexts()); }
+
+std::string Stage::ScreenTexts() {
+  if (!current_ || !current_->Playing()) return "(no game is running)";
+  current_->Game();
+  const std::vector<std::string> texts = platform::VisibleTexts();
+  return texts.empty() ? "(nothing to read)" : platform::Join(texts, "\n");
+}
+
+void Stage::Shot(const Command& command) {
+  RequireWords(command, 1, 1, "FILE.png");
+  Current(command);
+  if (!camera_) camera_ = std::make_unique<Camera>();
+  const std::filesystem::path file = options_.pictures / command.words[0];
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << camera_->Png();
+}
+
+void Stage::Server(const Command& command) {
+  RequireWords(command, 1, 1, "stop|start");
+  if (command.words[0] == "stop") {
+    world_.Server().Stop();
+  } else if (command.words[0] == "start") {
+    world_.Server().Start();
+  } else {
+    throw ScriptError(command.line, "the server can stop or start");
+  }
+  world_.Step();
+}
+
+void Stage::Wait(double seconds, int line) {
+  WaitUntil([] { return false; }, seconds, line);
+}
+
+bool Stage::WaitUntil(const std::function<bool()>& condition, double seconds, int line) {
+  const double end = world_.Seconds() + seconds - 1e-6;
+  while (!condition()) {
+    if (world_.Seconds() >= end) return false;
+    world_.Step();
+    CheckLogs(line);
+  }
+  return true;
+}
+
+void Stage::CheckLogs(int line) {
+  for (support::TestPlayer& player : world_.Players()) {
+    for (const std::string& error : player.TakeErrors()) {
+      const bool allowed = std::ranges::any_of(
+          allowedErrors_, [&](const std::string& part) { return error.find(part) != error.npos; });
+      if (!allowed) throw ScriptError(line, "the game of " + player.Name() + " logged an error: " + error);
+    }
+  }
+}
+
+}  // namespace play

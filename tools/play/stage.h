@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "route_follower.h"
+#include "script.h"
+#include "support/world/game_world.h"
+
+namespace play {
+
+struct StageOptions {
+  support::WorldOptions world;
+  platform::Vec2i size{1280, 720};
+  std::filesystem::path routes;    ///< Where the route of each map is kept, as MAP.json.
+  std::filesystem::path pictures;  ///< Where `shot` writes, unless it is given an absolute path.
+};
+
+/// Plays a script in a world of games: each command acts as the current player would, through input
+/// events and what is on the screen. A command that cannot be carried out throws `ScriptError`.
+class Stage {
+ public:
+  explicit Stage(StageOptions options);
+  ~Stage();
+
+  void Perform(const Command& command);
+  /// Fails on error lines that no `allow-error` excuses, in any player's log.
+  void CheckLogs(int line);
+  std::string ScreenTexts();  ///< Of the current player, one per line.
+
+ private:
+  support::TestPlayer& Current(const Command& command);
+  void Tap(const Command& command);
+  void TypeText(const Command& command);
+  void PressKey(const Command& command);
+  void Touch(const Command& command);
+  void Look(const Command& command);
+  void Follow(const Command& command);
+  void See(const Command& command, bool wanted);
+  void ShowsNumber(const Command& command);
+  void PrintTexts();
+  void Shot(const Command& command);
+  void Server(const Command& command);
+
+  /// Steps the world for so long, checking the logs in between.
+  void Wait(double seconds, int line);
+  /// Steps until the condition holds; false when the time ran out.
+  bool WaitUntil(const std::function<bool()>& condition, double seconds, int line);
+
+  StageOptions options_;
+  support::GameWorld world_;
+  support::TestPlayer* current_ = nullptr;
+  std::vector<std::string> allowedErrors_;
+  std::map<std::string, std::vector<std::string>> scenes_;  ///< That each player's game has loaded, by name.
+  std::optional<RouteFollower> follower_;
+  class Camera;
+  std::unique_ptr<Camera> camera_;
+};
+
+}  // namespace play
