@@ -167,12 +167,8 @@ const TypeInfo& TypeOf() {
     if constexpr (std::is_base_of_v<Component, T> && !std::is_same_v<T, Component>) {
       using Untouched = void (Component::*)();
       type.template Base<Component>();
-      info.updates = !requires {
-        { &T::OnUpdate } -> std::same_as<Untouched>;
-      };
-      info.updatesLate = !requires {
-        { &T::OnLateUpdate } -> std::same_as<Untouched>;
-      };
+      info.updates = !std::is_same_v<decltype(&T::OnUpdate), Untouched>;
+      info.updatesLate = !std::is_same_v<decltype(&T::OnLateUpdate), Untouched>;
       if constexpr (std::is_default_constructible_v<T>) info.create = []() -> Component* { return new T(); };
     }
     using Described = std::remove_pointer_t<decltype(detail::DescribedBy(&T::Describe))>;
