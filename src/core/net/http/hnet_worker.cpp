@@ -94,7 +94,8 @@ void hnet_Worker::Deliver(const QueueClass& entry, const platform::HttpResponse&
   if (!response.Ok()) {
     Debugger::Error(response.ErrorText());
   } else if (IsErrorAnswer(response.body)) {
-    Debugger::Error("<hnet_Worker> [PostRequester] Request Error Type " + outcome);
+    // Only the caller knows whether it is one: a new player, who has no save yet, is none.
+    Debugger::Warning("<hnet_Worker> [PostRequester] Request Error Type " + outcome);
   } else {
     Debugger::Log("<hnet_Worker> [PostRequester] Get Response Type " + outcome);
   }

@@ -1,6 +1,7 @@
 #include "core/net/social/server_module.h"
 
 #include "core/log/debugger.h"
+#include "core/net/social/social_api_main.h"
 #include "core/net/social/social_data_base.h"
 #include "platform/base/names.h"
 
@@ -67,6 +68,7 @@ void ServerModule::BecomePlayer(const platform::PlayerAccount& player) {
   Account = player;
   if (same) return;
   lb_Main::ForgetPlayer();
+  SocialApiMain::OnAccountChanged().Invoke();
   // Map progress follows from the scores, so the account's are needed now and not at the next start.
   if (_synchronizating) SynchronizeScores();
 }

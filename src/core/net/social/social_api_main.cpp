@@ -1,5 +1,6 @@
 #include "core/net/social/social_api_main.h"
 
+#include "core/app/server_time_pinger.h"
 #include "core/log/debugger.h"
 #include "core/net/social/server_module.h"
 #include "platform/base/format.h"
@@ -13,6 +14,7 @@ using CustomDebugger::Debugger;
 struct SocialState {
   ServerModule currentModule;
   bool isNewUser = false;
+  platform::Event<> onAccountChanged;
 };
 
 ServerModule& Module() { return platform::Slot<SocialState>().currentModule; }
@@ -30,7 +32,13 @@ void SocialApiMain::Activate(const SocialSystemDeleagte& result) {
 void SocialApiMain::Autorization(const SocialSystemDeleagte& result) { Module().Authorization(result); }
 bool SocialApiMain::Authenticated() { return Module().Authenticated(); }
 
-void SocialApiMain::CheckConnection(const std::function<void(bool)>& callback) { callback(true); }
+void SocialApiMain::CheckConnection(const std::function<void(bool)>& callback) {
+  callback(Helpers::ServerTimePinger::ServerConnectionReached());
+}
+
+platform::Event<>& SocialApiMain::OnAccountChanged() {
+  return platform::Slot<SocialState>().onAccountChanged;
+}
 
 platform::UserProfile SocialApiMain::GetLocalUserInfo() { return Module().GetLocalUserInfo(); }
 std::string SocialApiMain::GetLocalUserName() { return GetLocalUserInfo().userName; }

@@ -7,6 +7,7 @@
 
 #include "core/net/social/score_storage.h"
 #include "core/net/social/social_delegate.h"
+#include "platform/scene/event.h"
 #include "platform/services/social_service.h"
 
 namespace SocialSystem {
@@ -25,6 +26,10 @@ class SocialApiMain {
   static platform::UserProfile GetLocalUserInfo();
   static std::string GetLocalUserName();
   static void EditLocalUserName(const std::string& newName);
+
+  /// Raised when a sign-in makes another account the player: the save on the device may be someone
+  /// else's.
+  static platform::Event<>& OnAccountChanged();
 
   static bool IsNewUser();  ///< The backend held nothing for this player at start-up.
   static void SetIsNewUser(bool isNew);

@@ -20,9 +20,10 @@ class MessageManager : public platform::Component {
   /// A pop-up was opened, and none has closed since.
   static bool PopUpIsOpened();
   static void SetPopUpIsOpened(bool opened);
-  static InfoPopUP* MessageObject();  ///< The pop-up that was opened last, while it lives.
-  static platform::SceneObject& MesCanvas();
+  static InfoPopUP* MessageObject();          ///< The pop-up that was opened last, while it lives.
+  static platform::SceneObject* MesCanvas();  ///< None while no scene has a message canvas.
 
+  static void Describe(platform::Type<MessageManager>& type);
   void OnCreate() override;
 };
 

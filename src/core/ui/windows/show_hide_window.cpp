@@ -1,0 +1,74 @@
+#include "core/ui/windows/show_hide_window.h"
+
+#include "platform/base/math.h"
+#include "platform/scene/app.h"
+#include "platform/scene/types/type.h"
+
+namespace Utility::UIElements {
+
+VELTO_COMPONENT(ShowHideWindow);
+
+void ShowHideWindow::Describe(platform::Type<ShowHideWindow>& type) {
+  type.Field("canvasGroup", &ShowHideWindow::canvasGroup)
+      .Field("BodyRect", &ShowHideWindow::BodyRect)
+      .Field("ScaleSpeed", &ShowHideWindow::ScaleSpeed)
+      .Field("OnShowStopEvent", &ShowHideWindow::OnShowStopEvent)
+      .Field("OnHideStopEvent", &ShowHideWindow::OnHideStopEvent)
+      .Field("autoShow", &ShowHideWindow::autoShow)
+      .Method("Show", &ShowHideWindow::Show)
+      .Method("Hide", &ShowHideWindow::Hide);
+}
+
+void ShowHideWindow::Show() {
+  Body().SetLocalScale(platform::Vec3(0));
+  State = States::Show;
+}
+
+void ShowHideWindow::Hide() { State = States::Hide; }
+
+void ShowHideWindow::SetDefaultHorizontal(platform::SceneObject& rect) {
+  rect.SetLocalPosition({0, rect.LocalPosition().y, rect.LocalPosition().z});
+}
+
+void ShowHideWindow::SetDefaultVertical(platform::SceneObject& rect) {
+  rect.SetLocalPosition({rect.LocalPosition().x, 0, rect.LocalPosition().z});
+}
+
+void ShowHideWindow::OnEnable() {
+  if (autoShow) Show();
+}
+
+platform::SceneObject& ShowHideWindow::Body() { return BodyRect ? *BodyRect : Object(); }
+
+void ShowHideWindow::SetInteractive(bool interactive) {
+  if (!canvasGroup) return;
+  canvasGroup->interactable = interactive;
+  canvasGroup->blocks = interactive;
+}
+
+bool ShowHideWindow::ScaleTowards(float target) {
+  const platform::Vec3 goal(target), scale = Body().LocalScale();
+  const platform::Vec3 toGo = goal - scale;
+  const float step = ScaleSpeed * static_cast<float>(platform::Time::Delta());
+  const float distance = glm::length(toGo);
+  Body().SetLocalScale(distance <= step ? goal : scale + toGo * (step / distance));
+  return Body().LocalScale() == goal;
+}
+
+void ShowHideWindow::ScaleStep() {
+  if (State == States::Show) {
+    SetInteractive(true);
+    if (ScaleTowards(1)) {
+      State = States::Stop;
+      OnShowStopEvent.Invoke();
+    }
+  }
+  if (State == States::Hide && ScaleTowards(0)) {
+    SetInteractive(false);
+    State = States::Stop;
+    OnHideStopEvent.Invoke();
+    Object().SetActive(false);
+  }
+}
+
+}  // namespace Utility::UIElements

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "platform/scene/component.h"
+
+namespace Utility {
+
+/// Opens a panel template on the message canvas, where it stays above the screens.
+class UIPanelLoader : public platform::Component {
+ public:
+  static void Describe(platform::Type<UIPanelLoader>& type);
+
+  /// None when there is no such template or no message canvas.
+  static platform::SceneObject* Load(const std::string& path);
+  void LoadOwn() { Load(panelPath); }
+  void Close() { Object().Destroy(); }
+
+  std::string panelPath;
+};
+
+}  // namespace Utility
