@@ -1,0 +1,182 @@
+#include "session/record/room_updates_controller.h"
+
+#include "platform/scene/types/reader.h"
+#include "platform/scene/types/type.h"
+#include "platform/scene/world.h"
+#include "session/multiplier_main_manager.h"
+#include "session/session_hooks.h"
+
+namespace MultiplierSystem {
+namespace {
+
+struct Listenerinfo {
+  IRoomUpdateListener* listener;
+  platform::Ref<platform::Component> component;  ///< The listener, when it is a component.
+  bool firstInit = true;
+
+  bool Gone() const { return component.Gone() || listener->CheckNull(); }
+};
+
+struct RecordListeners {
+  std::vector<Listenerinfo> entries;
+};
+
+std::vector<Listenerinfo>& Listeners() { return platform::Slot<RecordListeners>().entries; }
+
+void Deliver(Listenerinfo& entry, RoomUpdatesController::Info& info) {
+  const std::vector<RoomType> types = entry.listener->ControlledTypes();
+  if (std::ranges::find(types, MultiplierMainManager::CurrentMode()) == types.end()) return;
+  entry.listener->RoomInfoUpdated(info, std::exchange(entry.firstInit, false));
+}
+
+}  // namespace
+
+VELTO_COMPONENT(RoomUpdatesController);
+
+void RoomUpdatesController::InfoPackage::Describe(platform::Type<InfoPackage>& type) {
+  type.Field("id", &InfoPackage::id).Field("value", &InfoPackage::value);
+}
+
+void RoomUpdatesController::Info::Describe(platform::Type<Info>& type) {
+  type.Field("users", &Info::users).Field("packages", &Info::packages);
+}
+
+void RoomUpdatesController::PackageGroup::Describe(platform::Type<PackageGroup>& type) {
+  type.Field("packages", &PackageGroup::packages);
+}
+
+void RoomUpdatesController::Describe(platform::Type<RoomUpdatesController>& type) {
+  type.Remote("RoomInfoChanged", &RoomUpdatesController::RoomInfoChanged, platform::From::Master)
+      .Remote("RoomPackagesUpdated", &RoomUpdatesController::RoomPackagesUpdated, platform::From::Anyone)
+      .Remote("RoomUserDeleted", &RoomUpdatesController::RoomUserDeleted, platform::From::Master);
+}
+
+RoomUpdatesController* RoomUpdatesController::Instance() {
+  return platform::Singleton<RoomUpdatesController>();
+}
+
+RoomUpdatesController::Info* RoomUpdatesController::Data() {
+  RoomUpdatesController* self = Instance();
+  return self && self->data_ ? &*self->data_ : nullptr;
+}
+
+void RoomUpdatesController::RegisterListener(IRoomUpdateListener& listener) {
+  std::vector<Listenerinfo>& entries = Listeners();
+  std::erase_if(entries,
+                [&](const Listenerinfo& entry) { return entry.listener == &listener || entry.Gone(); });
+  entries.push_back({&listener, dynamic_cast<platform::Component*>(&listener)});
+  if (Info* info = Data()) Deliver(entries.back(), *info);
+}
+
+void RoomUpdatesController::UpdatePackage(const InfoPackage& package, IRoomUpdateListener* listener) {
+  UpdatePackages({package}, listener);
+}
+
+void RoomUpdatesController::UpdatePackages(const std::vector<InfoPackage>& packages,
+                                           IRoomUpdateListener* listener) {
+  if (listener &&
+      std::ranges::none_of(Listeners(), [&](const auto& entry) { return entry.listener == listener; }))
+    RegisterListener(*listener);
+  RoomUpdatesController* self = Instance();
+  if (!self) return platform::LogError("There is no room record to write to");
+  if (!self->data_) {
+    for (const InfoPackage& package : packages) {
+      auto& queue = self->packagesQueue_.packages;
+      const auto queued = std::ranges::find(queue, package.id, &InfoPackage::id);
+      if (queued == queue.end()) {
+        queue.push_back(package);
+      } else {
+        queued->value = package.value;
+      }
+    }
+    return;
+  }
+  for (const InfoPackage& package : packages) self->Upsert(package);
+  self->CallListeners();
+  self->Broadcast("RoomPackagesUpdated", platform::ToJson(PackageGroup{packages}).Dump());
+  self->CallListeners();
+}
+
+void RoomUpdatesController::OnStart() { MultiplierMainManager::RegisterListener(*this); }
+
+void RoomUpdatesController::OnUpdate() {
+  if (connectRequested_ || !platform::Slot<SessionHooks>().mapLoaded()) return;
+  connectRequested_ = true;
+  MultiplierMainManager::TryFindAndConnectToRoom(0);
+}
+
+void RoomUpdatesController::MSOnJoinedRoom() {
+  if (MultiplierMainManager::CurrentRoomPlayers() != 1) return;
+  data_ = Info{{MultiplierMainManager::Master()}, {}};
+  FlushQueue();
+  CallListeners();
+}
+
+void RoomUpdatesController::MSPlayerConnectionChanged(const UserInfo& user, bool connected) {
+  if (!MultiplierMainManager::IsMaster() || !data_) return;
+  if (connected) {
+    if (std::ranges::find(data_->users, user) == data_->users.end()) data_->users.push_back(user);
+    CallListeners();
+    Broadcast("RoomInfoChanged", platform::ToJson(*data_).Dump());
+  } else {
+    std::erase_if(data_->users, [&](const UserInfo& known) { return known.id == user.id; });
+    CallListeners();
+    Broadcast("RoomUserDeleted", user.id);
+  }
+}
+
+void RoomUpdatesController::RoomInfoChanged(const std::string& json) {
+  if (!MultiplierMainManager::RecieveRpcAllowed()) return;
+  std::string error;
+  std::optional<Info> info = platform::ParseRecord<Info>(json, &error);
+  if (!info) return platform::LogWarning("Ignored an unreadable room record: " + error);
+  data_ = std::move(info);
+  CallListeners();
+  const PackageGroup queued = std::exchange(packagesQueue_, {});
+  for (const InfoPackage& package : queued.packages) Upsert(package);
+  CallListeners();
+  Broadcast("RoomPackagesUpdated", platform::ToJson(queued).Dump());
+}
+
+void RoomUpdatesController::RoomPackagesUpdated(const std::string& json) {
+  if (!MultiplierMainManager::RecieveRpcAllowed()) return;
+  const std::optional<PackageGroup> group = platform::ParseRecord<PackageGroup>(json);
+  if (!group || !data_) return;
+  for (const InfoPackage& package : group->packages) Upsert(package);
+  CallListeners();
+}
+
+void RoomUpdatesController::RoomUserDeleted(int id) {
+  if (!MultiplierMainManager::RecieveRpcAllowed() || !data_) return;
+  std::erase_if(data_->users, [&](const UserInfo& user) { return user.id == id; });
+  CallListeners();
+}
+
+void RoomUpdatesController::FlushQueue() {
+  for (const InfoPackage& package : std::exchange(packagesQueue_, {}).packages) Upsert(package);
+}
+
+void RoomUpdatesController::CallListeners() {
+  if (!data_) return;
+  std::vector<Listenerinfo>& entries = Listeners();
+  std::erase_if(entries, [](const Listenerinfo& entry) { return entry.Gone(); });
+  // A listener may register another while it is told.
+  for (std::size_t i = 0; i < entries.size() && data_; ++i) {
+    if (!entries[i].Gone()) Deliver(entries[i], *data_);
+  }
+}
+
+void RoomUpdatesController::Upsert(const InfoPackage& package) {
+  const auto known = std::ranges::find(data_->packages, package.id, &InfoPackage::id);
+  if (known == data_->packages.end()) {
+    data_->packages.push_back(package);
+  } else {
+    known->value = package.value;
+  }
+}
+
+void RoomUpdatesController::Broadcast(const std::string& method, const platform::Json& argument) {
+  MultiplierMainManager::SendRPC(Object(), method, platform::realtime::RpcTarget::Others, {argument});
+}
+
+}  // namespace MultiplierSystem
