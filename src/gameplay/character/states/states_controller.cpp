@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/base/text.h"
-#include "platform/realtime/views/network_view.h"
 #include "platform/scene/types/type.h"
+#include "session/multiplier_main_manager.h"
 
 namespace Gameplay {
 namespace {
@@ -159,8 +159,10 @@ void StatesController::EnterFirstState(const StatesCluster& cluster) {
 }
 
 void StatesController::SyncEvent(std::string_view key, const platform::Json::Array& args) {
-  auto* view = Object().Get<platform::realtime::NetworkView>();
-  if (syncEnabled && view && view->IsMine()) view->Call(key, platform::realtime::RpcTarget::Others, args);
+  using MultiplierSystem::MultiplierMainManager;
+  platform::SceneObject& root = Object().Root();
+  if (syncEnabled && MultiplierMainManager::IsMine(root))
+    MultiplierMainManager::SendRPC(root, std::string(key), platform::realtime::RpcTarget::Others, args);
 }
 
 void StatesController::RPC_SyncState(int cluster, const std::string& name) {
