@@ -7,6 +7,7 @@
 #include "core/events/ges_main.h"
 #include "core/log/debugger.h"
 #include "core/net/social/social_api_main.h"
+#include "core/ui/messages/message_manager.h"
 #include "platform/base/format.h"
 #include "platform/base/names.h"
 #include "platform/scene/scenes.h"
@@ -256,9 +257,9 @@ void MultiplierMainManager::ConnecetionErrorMessage(const std::string& error) {
   const auto loadBase = [] {
     if (MultiplierMainManager* self = Instance()) platform::Scenes::Load(self->baseSceneName);
   };
-  const auto& show = platform::Slot<SessionHooks>().showPopUp;
-  if (!show) return platform::LogWarning("Connection Error: " + error);
-  show("Connection Error", error, "Close", loadBase);
+  UI::Messages::MessageButton close{.name = "Close", .messageDelegate = loadBase, .isCloseButton = true};
+  UI::Messages::MessageManager::GenerateMessage("Connection Error", error, {close}, loadBase, 0,
+                                                "ErrorPopUp");
 }
 
 void MultiplierMainManager::OnCreateRoomFailed(const std::string& message) {

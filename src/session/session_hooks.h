@@ -27,10 +27,6 @@ struct SessionHooks {
   std::function<bool()> mapLoaded = [] { return false; };  ///< The map marker exists.
   std::function<std::optional<ChosenRaceRoom>()> chosenRaceRoom = [] { return std::nullopt; };
   std::function<NewRaceRoom()> newRaceRoom = [] { return NewRaceRoom(); };
-  /// Shows a pop-up with a header, a message and one button; `closed` runs however it is closed.
-  std::function<void(const std::string& header, const std::string& message, const std::string& button,
-                     const std::function<void()>& closed)>
-      showPopUp;
 };
 
 }  // namespace MultiplierSystem

@@ -1,6 +1,9 @@
+#include "core/ui/messages/info_pop_up.h"
+#include "core/ui/messages/message_manager.h"
 #include "platform/realtime/views/transform_view.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/world.h"
+#include "platform/ui/text.h"
 #include "session/record/room_updates_controller.h"
 #include "session_world.h"
 
@@ -8,7 +11,6 @@ namespace session_test {
 namespace {
 
 using MultiplierSystem::MultiplierMainManager;
-using testing::ElementsAre;
 using testing::SizeIs;
 
 TEST_F(SessionWorldTest, NewPlayersMeetALateJoinerFindsThemAndTheyGoOnWithoutTheMaster) {
@@ -102,7 +104,9 @@ TEST_F(SessionWorldTest, AServerThatGoesAwayBringsThePopUpAndTheMenu) {
   world.Wait(12);
   world.Player("ann");
   EXPECT_EQ(platform::Scenes::Current(), "Menu");
-  EXPECT_THAT(popUps["ann"], ElementsAre(testing::StartsWith("Connection Error: ")));
+  const UI::Messages::InfoPopUP* popUp = UI::Messages::MessageManager::MessageObject();
+  ASSERT_TRUE(popUp);
+  EXPECT_EQ(popUp->headerField->text, "Connection Error");
   EXPECT_FALSE(MultiplierMainManager::IsInRoom());
 }
 

@@ -18,10 +18,7 @@ SessionWorldTest::SessionWorldTest() {
     hooks.lastMapName = [this] { return map; };
     hooks.currentRank = [this] { return rank; };
     hooks.mapLoaded = [this, name = player.Name()] { return inLobby[name]; };
-    hooks.showPopUp = [this, name = player.Name()](const std::string& header, const std::string& message,
-                                                   const std::string&, const std::function<void()>&) {
-      popUps[name].push_back(header + ": " + message);
-    };
+    platform::Template::Load("boot/MessageCanvas").Instantiate();
     platform::Template::Load("session/SessionManager").Instantiate();
     platform::Template::Load("session/RoomRecord").Instantiate();
   };

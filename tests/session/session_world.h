@@ -31,7 +31,6 @@ class SessionWorldTest : public support::WorldTest {
   std::string map = "FirstCourse";
   std::map<std::string, bool> inLobby;  ///< The map loads only then, as the map list waits for the lobby.
   int rank = 0;
-  std::map<std::string, std::vector<std::string>> popUps;  ///< What each player was shown.
 };
 
 }  // namespace session_test
