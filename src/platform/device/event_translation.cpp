@@ -8,7 +8,7 @@
 namespace platform {
 namespace {
 
-constexpr int kMouseFinger = 0;
+constexpr int kMouseFinger = Touch::kMouse;
 
 constexpr std::pair<SDL_Scancode, Key> kKeysNamedOtherwise[] = {
     {SDL_SCANCODE_AC_BACK, Key::Escape}, {SDL_SCANCODE_RETURN, Key::Enter},
@@ -32,6 +32,8 @@ Touch FingerTouch(const SDL_TouchFingerEvent& finger, TouchPhase phase) {
 }
 
 std::optional<InputEvent> TranslateMouse(const SDL_Event& event, Vec2 pixelsPerPoint) {
+  // A touch screen also sends each touch as a mouse, which would press everything twice.
+  if (event.motion.which == SDL_TOUCH_MOUSEID) return {};
   const auto place = [&](int x, int y) { return FromTopLeft(Vec2(x, y) * pixelsPerPoint); };
   if (event.type == SDL_MOUSEWHEEL) {
     return WheelEvent{place(event.wheel.mouseX, event.wheel.mouseY),

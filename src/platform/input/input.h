@@ -47,6 +47,8 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
 
 /// A finger on the screen. The left mouse button is one too, while the pointer is not captured.
 struct Touch {
+  static constexpr int kMouse = 0;  ///< The finger of the left mouse button.
+
   int finger = 0;
   TouchPhase phase = TouchPhase::Began;
   Vec2 position;

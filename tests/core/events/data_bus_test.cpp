@@ -1,4 +1,6 @@
 #include "core/events/data_bus/dcr_events.h"
+#include "core/events/data_bus/dcr_text_field.h"
+#include "platform/scene/world.h"
 #include "support/app_test.h"
 #include "support/recorder.h"
 
@@ -36,6 +38,30 @@ TEST_F(DataBus, AViewCanAskForChangesOnly) {
     EXPECT_TRUE(view.Object().Send("DataChanged", {value}));
   }
   EXPECT_EQ(Recorder::Take(), "2 yes  a ");
+}
+
+TEST_F(DataBus, ALabelShowsEachValueAndSaysWhenTheyStopComing) {
+  Spawn(
+      R"({"components": {"Text": {}, "DCRTextField": {"id": "speed", "field": ".", "onDataUpdate": "Recorder.Flag"}}})");
+  Step();
+  const platform::Text& label = *platform::FindFirst<platform::Text>();
+  DataManager::UpdateData("speed", 12.5f);
+  EXPECT_EQ(label.text, "12.5");
+  Recorder::Take();
+  for (int frame = 0; frame < 6; ++frame) {
+    DataManager::UpdateData("speed", true);
+    Step();
+  }
+  EXPECT_EQ(label.text, "True");
+  EXPECT_EQ(Recorder::Take(), "yes yes yes yes yes ");
+  Wait(0.17);
+  EXPECT_EQ(Recorder::Take(), "");
+  Wait(0.05);
+  EXPECT_EQ(Recorder::Take(), "no ");
+  platform::FindFirst<DCRTextField>()->format = "{0:0.0} u/s";
+  DataManager::UpdateData("speed", 3.04f);
+  EXPECT_EQ(label.text, "3.0 u/s");
+  EXPECT_EQ(Recorder::Take(), "yes ");
 }
 
 }  // namespace

@@ -30,6 +30,13 @@ TEST_F(DesktopEvents, TheMouseIsAFingerUntilItIsCaptured) {
   EXPECT_EQ(Input::Touches().size(), 1u);
 }
 
+TEST_F(DesktopEvents, ATouchIsNotAlsoAMouse) {
+  Send({.tfinger = {.type = SDL_FINGERDOWN, .x = 0.5f, .y = 0.25f}});
+  Send({.button = {.type = SDL_MOUSEBUTTONDOWN, .which = SDL_TOUCH_MOUSEID, .button = SDL_BUTTON_LEFT}});
+  Send({.motion = {.type = SDL_MOUSEMOTION, .which = SDL_TOUCH_MOUSEID, .state = SDL_BUTTON_LMASK, .x = 9}});
+  EXPECT_EQ(Input::Touches().size(), 1u);
+}
+
 TEST_F(DesktopEvents, KeysGoByTheirPlaceWhateverTheLayout) {
   Send({.key = {.type = SDL_KEYDOWN, .keysym = {SDL_SCANCODE_W, SDLK_z}}});
   Send({.key = {.type = SDL_KEYDOWN, .keysym = {SDL_SCANCODE_KP_ENTER}}});

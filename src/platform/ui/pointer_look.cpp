@@ -1,0 +1,50 @@
+#include "platform/ui/pointer_look.h"
+
+#include "platform/input/input.h"
+#include "platform/scene/types/type.h"
+#include "platform/ui/pointers.h"
+
+namespace platform {
+namespace {
+
+bool ClickedOnTheView() {
+  for (const Touch& touch : Input::Touches()) {
+    if (touch.finger == Touch::kMouse && touch.phase == TouchPhase::Began &&
+        !Pointers::At(touch.position).object)
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+VELTO_COMPONENT(PointerLook);
+
+void PointerLook::Describe(Type<PointerLook>& type) {
+  type.Field("scale", &PointerLook::scale)
+      .Field("onLook", &PointerLook::onLook)
+      .Field("onBack", &PointerLook::onBack)
+      .Order(-30);
+}
+
+void PointerLook::OnEnable() { Input::SetPointerCaptured(true); }
+void PointerLook::OnDisable() { Input::SetPointerCaptured(false); }
+
+void PointerLook::OnUpdate() {
+  if (Input::KeyPressed(Key::Escape)) {
+    Input::Consume(Key::Escape);
+    if (Input::PointerCaptured()) {
+      Input::SetPointerCaptured(false);
+    } else {
+      onBack.Invoke();
+    }
+    return;
+  }
+  if (!Input::PointerCaptured()) {
+    if (ClickedOnTheView()) Input::SetPointerCaptured(true);
+    return;
+  }
+  if (Input::MouseDelta() != Vec2()) onLook.Invoke(Input::MouseDelta() * scale);
+}
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/scene/component.h"
+#include "platform/scene/event.h"
+
+namespace platform {
+
+/// Steers the view with the mouse while a run is on screen. It holds the pointer while enabled; Escape
+/// lets go of it, a click on the view (not on a control) takes it again, and Escape with the pointer free
+/// is Back.
+class PointerLook : public Component {
+ public:
+  static void Describe(Type<PointerLook>& type);
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnUpdate() override;
+
+  float scale = 1;     ///< Of the motion in pixels.
+  Event<Vec2> onLook;  ///< Each frame in which the pointer moved while held.
+  Event<> onBack;
+};
+
+}  // namespace platform

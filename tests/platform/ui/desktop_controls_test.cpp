@@ -1,0 +1,70 @@
+#include "platform/input/input.h"
+#include "platform/scene/world.h"
+#include "platform/ui/canvas.h"
+#include "support/app_test.h"
+#include "support/recorder.h"
+
+namespace platform {
+namespace {
+
+using support::Recorder;
+
+/// A keyboard and a mouse on a play screen whose only control is a button at the top left.
+class DesktopControls : public support::AppTest {
+ protected:
+  DesktopControls() {
+    Spawn(R"json({"components": {"Canvas": {},
+        "KeyBindings": {"bindings": [{"key": "Space", "onDown": "Recorder.Note(down)", "onUp": "Recorder.Note(up)"}]},
+        "PointerLook": {"scale": 2, "onLook": "Recorder.Note(look)", "onBack": "Recorder.Note(back)"}},
+      "children": [{"name": "Menu", "components": {"UiRect": {"anchor": "top-left", "size": 100},
+        "Image": {}, "Button": {}}}]})json");
+    Step();
+  }
+
+  void Key(Key key, bool down) {
+    Input::Push(KeyEvent{key, down});
+    Step();
+  }
+  void Click(Vec2 at) {
+    Input::Push(Touch{Touch::kMouse, TouchPhase::Began, at});
+    Input::Push(Touch{Touch::kMouse, TouchPhase::Ended, at});
+    Step(2);
+  }
+};
+
+TEST_F(DesktopControls, AKeyActsLikeAFingerOnItsControl) {
+  Key(Key::Space, true);
+  Input::Push(KeyEvent{Key::Space, true});
+  Step(3);
+  Key(Key::Space, false);
+  EXPECT_EQ(Recorder::Take(), "down up ");
+  Input::SetTyping(true);
+  Key(Key::Space, true);
+  EXPECT_EQ(Recorder::Take(), "");
+}
+
+TEST_F(DesktopControls, ThePointerIsHeldWhileRunningAndEscapeLetsGoThenGoesBack) {
+  EXPECT_TRUE(Input::PointerCaptured());
+  Input::Push(MouseMotion{{3, -4}});
+  Step();
+  EXPECT_EQ(Recorder::Take(), "look ");
+
+  Key(Key::Escape, true);
+  EXPECT_FALSE(Input::PointerCaptured());
+  Input::Push(MouseMotion{{3, -4}});
+  Step();
+  Click({50, 670});
+  EXPECT_FALSE(Input::PointerCaptured()) << "a click on a control leaves the pointer free";
+  Key(Key::Escape, false);
+  Key(Key::Escape, true);
+  EXPECT_EQ(Recorder::Take(), "back ");
+
+  Click({640, 360});
+  EXPECT_TRUE(Input::PointerCaptured());
+  FindFirst<Canvas>()->Object().SetActive(false);
+  Step();
+  EXPECT_FALSE(Input::PointerCaptured()) << "menus get the pointer";
+}
+
+}  // namespace
+}  // namespace platform
