@@ -25,6 +25,7 @@ class ViewChange : public platform::Component {
   ViewType LastView() const { return lastView_; }
   void SelectView(ViewType view);
   void SwapView();
+  void OnStart() override { SelectView(lastView_); }  ///< So that the view matches from the first frame.
 
   std::vector<ViewContainer> views;
   platform::Event<> onUpdate;
