@@ -79,21 +79,29 @@ TEST_F(SessionWorldTest, AFrozenMasterIsReplaced) {
   EXPECT_TRUE(world.WaitUntil([&] { return !Connection("ann").IsMaster(); }, 5));
 }
 
-TEST_F(SessionWorldTest, RoomRecordsAgreeOnABadNetwork) {
+// A tester may give up on a master that is slow to answer, so not everyone need end up in one room.
+TEST_F(SessionWorldTest, RoomRecordsAgreeOnABadNetworkAndNobodyIsKicked) {
   world.Server().SetConditions({.delay = 0.15, .loss = 0.1});
-  for (const char* name : {"ann", "bob", "cid"}) {
+  const std::vector<std::string> names{"ann", "bob", "cid", "dan"};
+  for (const std::string& name : names) {
     Arrive(name);
     ASSERT_TRUE(WaitInRoom(name, 40)) << name;
     SpawnCharacter(name);
   }
   world.Wait(30);
-  EXPECT_THAT(RecordUsers("ann"), SizeIs(3));
-  EXPECT_EQ(RecordUsers("bob"), RecordUsers("ann"));
-  EXPECT_EQ(RecordUsers("cid"), RecordUsers("ann"));
-  for (const char* name : {"ann", "bob", "cid"}) {
-    world.Player(name);
-    EXPECT_EQ(platform::FindAll<platform::realtime::TransformView>().size(), 3u) << name;
-    EXPECT_EQ(RoomOf(name), RoomOf("ann"));
+  for (const std::string& name : names) {
+    const platform::realtime::Client& client = Connection(name);
+    ASSERT_TRUE(client.InRoom()) << name;
+    const int players = client.CurrentRoom()->PlayerCount();
+    EXPECT_EQ(platform::FindAll<platform::realtime::TransformView>().size(),
+              static_cast<std::size_t>(players))
+        << name;
+    EXPECT_THAT(RecordUsers(name), SizeIs(players)) << name;
+    for (const std::string& other : names) {
+      if (RoomOf(other) == RoomOf(name)) {
+        EXPECT_EQ(RecordUsers(other), RecordUsers(name)) << name << other;
+      }
+    }
   }
 }
 

@@ -1,0 +1,113 @@
+#include "platform/scene/assets/template.h"
+#include "platform/scene/types/type.h"
+#include "platform/scene/world.h"
+#include "session/record/room_updates_controller.h"
+#include "session_world.h"
+
+namespace session_test {
+namespace {
+
+using MultiplierSystem::RoomUpdatesController;
+using testing::ElementsAre;
+using testing::SizeIs;
+using Package = RoomUpdatesController::InfoPackage;
+
+/// Notes down every delivery of the record.
+class RecordReader : public platform::Component, public MultiplierSystem::IRoomUpdateListener {
+ public:
+  static void Describe(platform::Type<RecordReader>&) {}
+  std::vector<MultiplierSystem::RoomType> ControlledTypes() override { return types; }
+  void RoomInfoUpdated(RoomUpdatesController::Info& info, bool firstInitialization) override {
+    firsts.push_back(firstInitialization);
+    packages = info.packages;
+  }
+
+  std::vector<MultiplierSystem::RoomType> types{MultiplierSystem::RoomType::standardMP};
+  std::vector<bool> firsts;
+  std::vector<Package> packages;
+};
+
+VELTO_COMPONENT(RecordReader);
+
+class RecordTest : public SessionWorldTest {
+ protected:
+  RecordReader& Reader(const std::string& name, std::vector<MultiplierSystem::RoomType> types = {
+                                                    MultiplierSystem::RoomType::standardMP}) {
+    world.Player(name);
+    platform::SceneObject& object =
+        platform::Template::Parse(R"({"components": {"RecordReader": {}}})").Instantiate();
+    auto* reader = object.Get<RecordReader>();
+    reader->types = std::move(types);
+    RoomUpdatesController::RegisterListener(*reader);
+    return *reader;
+  }
+
+  void Forge(const std::string& name, const std::string& method, const platform::Json& argument) {
+    world.Player(name);
+    RoomUpdatesController::Instance()->Object().Get<platform::realtime::NetworkView>()->Call(
+        method, platform::realtime::RpcTarget::Others, {argument});
+  }
+
+  void TwoInARoom() {
+    Arrive("ann");
+    ASSERT_TRUE(WaitInRoom("ann"));
+    SpawnCharacter("ann");
+    Arrive("bob");
+    ASSERT_TRUE(WaitInRoom("bob"));
+    world.Wait(1);
+  }
+};
+
+TEST_F(RecordTest, WritesBeforeTheRecordWaitForItAndThenReachEveryone) {
+  Arrive("ann");
+  world.Step();
+  RoomUpdatesController::UpdatePackage({"LootItem_1", "a"});
+  RoomUpdatesController::UpdatePackage({"LootItem_1", "b"});
+  ASSERT_TRUE(WaitInRoom("ann"));
+  EXPECT_THAT(RoomUpdatesController::Data()->packages, ElementsAre(Package{"LootItem_1", "b"}));
+
+  Arrive("bob");
+  world.Step();
+  RoomUpdatesController::UpdatePackage({"MessagesStorage", "hi"});
+  ASSERT_TRUE(WaitInRoom("bob"));
+  world.Wait(1);
+  const auto expected = ElementsAre(Package{"LootItem_1", "b"}, Package{"MessagesStorage", "hi"});
+  EXPECT_THAT(RoomUpdatesController::Data()->packages, expected);
+  world.Player("ann");
+  EXPECT_THAT(RoomUpdatesController::Data()->packages, expected);
+}
+
+TEST_F(RecordTest, ListenersHearLocalWritesTwiceAndOthersOnceInTheirModesOnly) {
+  TwoInARoom();
+  RecordReader& ann = Reader("ann");
+  RecordReader& bob = Reader("bob");
+  RecordReader& raceOnly = Reader("bob", {MultiplierSystem::RoomType::race});
+  EXPECT_THAT(ann.firsts, ElementsAre(true));
+
+  world.Player("ann");
+  RoomUpdatesController::UpdatePackage({"LootItem_2", "x"});
+  world.Wait(1);
+  EXPECT_THAT(ann.firsts, ElementsAre(true, false, false));
+  EXPECT_THAT(bob.firsts, ElementsAre(true, false));
+  EXPECT_THAT(bob.packages, ElementsAre(Package{"LootItem_2", "x"}));
+  EXPECT_THAT(raceOnly.firsts, testing::IsEmpty());
+}
+
+TEST_F(RecordTest, OnlyTheMasterReplacesTheRecordAndOnlyWithARecord) {
+  TwoInARoom();
+  Arrive("cid");
+  ASSERT_TRUE(WaitInRoom("cid"));
+  world.Wait(1);
+  const std::vector<std::string> users = RecordUsers("ann");
+  ASSERT_THAT(users, SizeIs(3));
+
+  Forge("bob", "RoomInfoChanged", R"({"users": [], "packages": []})");
+  Forge("bob", "RoomUserDeleted", 1);
+  Forge("ann", "RoomInfoChanged", "{not a record");
+  world.Wait(1);
+  EXPECT_EQ(RecordUsers("cid"), users);
+  EXPECT_EQ(RecordUsers("bob"), users);
+}
+
+}  // namespace
+}  // namespace session_test
