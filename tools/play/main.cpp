@@ -27,6 +27,8 @@ constexpr const char* kVerbs = R"(Verbs, one a line ('#' starts a comment):
   shot FILE.png
   restart | quit               this player's game, keeping its data folder
   server stop|start
+  server setting KEY VALUE     a remote setting; the value null removes it
+  damage FILE                  that file of this player's data folder, such as preferences.json
   allow-error "TEXT"           error lines that hold TEXT are expected from now on)";
 
 std::string ReadAll(const std::string& file) {

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <fstream>
 
+#include "mishaps.h"
 #include "platform/base/names.h"
 #include "platform/base/text.h"
 #include "platform/device/plan_picture.h"
@@ -123,6 +124,8 @@ void Stage::Perform(const Command& command) {
     world_.Step();
   } else if (verb == "server") {
     Server(command);
+  } else if (verb == "damage") {
+    DamageFile(Current(command), command);
   } else if (verb == "allow-error") {
     RequireWords(command, 1, 1, "\"TEXT\"");
     allowedErrors_.push_back(command.words[0]);
@@ -267,11 +270,13 @@ void Stage::Shot(const Command& command) {
 }
 
 void Stage::Server(const Command& command) {
-  RequireWords(command, 1, 1, "stop|start");
+  RequireWords(command, 1, 3, "stop|start|setting KEY VALUE");
   if (command.words[0] == "stop") {
     world_.Server().Stop();
   } else if (command.words[0] == "start") {
     world_.Server().Start();
+  } else if (command.words[0] == "setting") {
+    SetServerSetting(world_.Server(), command);
   } else {
     throw ScriptError(command.line, "the server can stop or start");
   }

@@ -1,0 +1,26 @@
+#include "mishaps.h"
+
+#include <fstream>
+
+#include "platform/base/files.h"
+#include "script_error.h"
+
+namespace play {
+
+void SetServerSetting(support::TestServer& server, const Command& command) {
+  if (command.words.size() != 3) throw ScriptError(command.line, "usage: server setting KEY VALUE");
+  const std::string& value = command.words[2];
+  server.SetSetting(command.words[1], value == "null" ? platform::Json() : platform::Json(value));
+}
+
+void DamageFile(const support::TestPlayer& player, const Command& command) {
+  if (command.words.size() != 1) throw ScriptError(command.line, "usage: damage FILE");
+  const std::string& name = command.words[0];
+  if (name.empty() || name.find('/') != std::string::npos || name.starts_with("."))
+    throw ScriptError(command.line, "\"" + name + "\" is not a file of the data folder");
+  const std::string path = player.Folder() / name;
+  if (!platform::FileExists(path)) throw ScriptError(command.line, "the data folder holds no " + name);
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << "{\"Saved\x01\xff";
+}
+
+}  // namespace play

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "script.h"
+#include "support/world/test_player.h"
+#include "support/world/test_server.h"
+
+/// Verbs that change what a game meets rather than what a player does.
+namespace play {
+
+/// `server setting KEY VALUE`: a remote setting as the operators would set it; `null` removes it.
+void SetServerSetting(support::TestServer& server, const Command& command);
+
+/// `damage FILE`: that file of the player's data folder now holds bytes that mean nothing, as after a
+/// crash of the disk.
+void DamageFile(const support::TestPlayer& player, const Command& command);
+
+}  // namespace play
