@@ -21,7 +21,11 @@ void SettingUIBlock::Describe(platform::Type<SettingUIBlock>& type) {
       .Method("UpdateSetting", &SettingUIBlock::UpdateSettingBool)
       .Method("UpdateSetting", &SettingUIBlock::UpdateSettingInt)
       .Method("UpdateUI", &SettingUIBlock::UpdateUI)
-      .Method("SelectObject", &SettingUIBlock::SelectObject);
+      .Method("SelectObject", &SettingUIBlock::SelectObject)
+      .Method(
+          "ToPerctage", +[](const platform::Ref<platform::Text>& label) {
+            if (label) ToPerctage(*label);
+          });
 }
 
 void SettingUIBlock::UpdateSetting(float value) {
