@@ -97,14 +97,13 @@ void SyncSaves::TakeUserInfo(const std::optional<std::string>& reply,
     const auto resend = [self](const std::string& text) {
       if (self && Activated()) self->syncInfoImportant = text;
     };
-    // Whatever waits is older than the document that the server's copy replaced, or is that document.
-    DropWaiting();
+    SetActivated(true);
     if (SavingStorage::TryResync(data, resend) == SavingStorage::Resync::Unreadable) {
+      SetActivated(false);
       Debugger::Error("<SyncSaves> [Activate] The backend's save cannot be read");
       result(false);
       return;
     }
-    SetActivated(true);
   } else if (fetched == Fetched::Nothing) {
     SetActivated(true);
     SocialSystem::SocialApiMain::SetIsNewUser(true);
