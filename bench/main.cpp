@@ -1,8 +1,10 @@
 #include <fmt/core.h>
 
 #include <cstdio>
+#include <string_view>
 
 #include "figure.h"
+#include "gameplay/course_run.h"
 
 namespace bench {
 namespace {
@@ -11,7 +13,7 @@ namespace {
 class TableReporter : public benchmark::BenchmarkReporter {
  public:
   bool ReportContext(const Context&) override {
-    fmt::print("{:<52}{:>10} {:<8}{}\n", "Figure", "Median", "", "Limit");
+    fmt::print("{:<52}{:>10} {:<10}{}\n", "Figure", "Median", "", "Limit");
     return true;
   }
 
@@ -45,7 +47,7 @@ class TableReporter : public benchmark::BenchmarkReporter {
       limit += "   MISSED";
       ++misses_;
     }
-    fmt::print("{:<52}{:>10.2f} {:<8}{}\n", figure.name, value, figure.unit, limit);
+    fmt::print("{:<52}{:>10.2f} {:<10}{}\n", figure.name, value, figure.unit, limit);
   }
 
   int misses_ = 0;
@@ -55,6 +57,7 @@ class TableReporter : public benchmark::BenchmarkReporter {
 }  // namespace bench
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string_view(argv[1]) == bench::kCourseRunFlag) return bench::RunCourse();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
   bench::TableReporter table;

@@ -49,6 +49,7 @@ class RouteFollower {
   static Point ReadPoint(const platform::Json& point, const std::filesystem::path& file);
   CharacterModule::CharacterManager* Character() const;
   void Advance(platform::Vec3 position);
+  bool TimeToJump(CharacterModule::CharacterManager& character) const;
   void Turn(float degrees);
   void Push(Finger& finger, platform::Vec2 position);
   void Lift(Finger& finger);
@@ -58,6 +59,7 @@ class RouteFollower {
   std::vector<Point> points_;
   std::size_t next_ = 0;
   Finger stick_{11}, look_{12}, jump_{13};
+  platform::Vec2 lastPosition_;
   float lastYaw_ = 0, lastTurn_ = 0;
   float degreesPerPixel_ = 0.2f;
 };
