@@ -12,7 +12,6 @@
 #include "platform/base/json.h"
 #include "platform/base/names.h"
 #include "platform/input/input.h"
-#include "platform/physics/queries.h"
 #include "platform/scene/world.h"
 #include "platform/ui/screen_reader.h"
 
@@ -23,15 +22,13 @@ using platform::Vec2;
 using platform::Vec3;
 
 // What the follower looks for on the play screen.
-constexpr std::string_view kStick = "Stick", kLookZone = "LookZone", kJumpButton = "Jump";
+constexpr std::string_view kStick = "Stick", kLookZone = "LookZone", kJumpButton = "JumpButton";
 
-constexpr float kArrival = 1.5f;   ///< Metres from a point, on the level, at which it counts as reached.
-constexpr float kCorridor = 6.f;   ///< How far to the side a point may be passed and still count.
-constexpr float kMostPixels = 80;  ///< Of a look drag in one frame.
-constexpr float kFall = 6;         ///< Metres below the route at which a run has fallen off.
-// Near enough the character's own, for judging a jump.
-constexpr float kFlight = 2 * 6.4f / 16, kSideSpeed = 4.5f;
-constexpr float kOvershoot = 3;  ///< Metres past a point that a landing may still count on.
+constexpr float kArrival = 1.5f;    ///< Metres from a point, on the level, at which it counts as reached.
+constexpr float kCorridor = 6.f;    ///< How far to the side a point may be passed and still count.
+constexpr float kMostPixels = 80;   ///< Of a look drag in one frame.
+constexpr float kFall = 6;          ///< Metres below the route at which a run has fallen off.
+constexpr float kSideSpeed = 4.5f;  ///< Near enough the character's own.
 
 float Yaw(Vec3 direction) { return glm::degrees(std::atan2(direction.x, direction.z)); }
 
@@ -128,34 +125,18 @@ bool RouteFollower::Steer(int until, std::string* problem) {
   }
 
   // The stick's side counters drift, such as that of a moving platform, across the way to the point.
-  const Vec2 drift = (Level(position) - lastPosition_) / platform::Time::Delta();
+  const Vec2 drift = (Level(position) - lastPosition_.value_or(Level(position))) / platform::Time::Delta();
   lastPosition_ = Level(position);
   const Vec2 right = glm::length(way) > 0.01f ? Vec2(way.y, -way.x) / glm::length(way) : Vec2();
   const float side = glm::clamp(-0.3f * glm::dot(drift, right) / kSideSpeed, -0.5f, 0.5f);
-  // Letting go on the ground stops the run at once, which a player does when even a jump straight away
-  // would carry far past the point.
-  const float forward = character->IsGrounded() && target.how == How::jump &&
-                                glm::length(drift) * kFlight > glm::length(way) + kOvershoot
-                            ? 0.f
-                            : 1.f;
-  Push(stick_, stick->Center() + Vec2(side, forward) * stick->size * 0.45f);
-  // A tap: the button is let go in the frame after it went down.
-  if (jump_.down) {
-    Lift(jump_);
-  } else if (target.how == How::jump && character->IsGrounded() && TimeToJump(*character)) {
+  Push(stick_, stick->Center() + Vec2(side, 1.f) * stick->size * 0.45f);
+  // Held, the button jumps again at each landing: the courses are laid out for that.
+  if (target.how == How::jump) {
     Push(jump_, jumpButton->Center());
+  } else {
+    Lift(jump_);
   }
   return false;
-}
-
-bool RouteFollower::TimeToJump(CharacterModule::CharacterManager& character) const {
-  // At the edge of the ground, a few frames before it ends.
-  const Vec3 position = character.Object().Position();
-  const Vec2 level = Level(character.velocity);
-  const float speed = glm::length(level);
-  const Vec3 heading = speed > 0.1f ? Vec3(level.x, 0, level.y) / speed : character.Object().Forward();
-  const Vec3 ahead = position + heading * (speed * 3 * platform::Time::Delta() + 0.3f) + Vec3(0, 0.5f, 0);
-  return !platform::Raycast(ahead, Vec3(0, -1, 0), 1.5f);
 }
 
 void RouteFollower::Advance(Vec3 position) {

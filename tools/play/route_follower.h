@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,9 @@ class CharacterManager;
 namespace play {
 
 /// Runs the current map along its route with the on-screen stick, look zone and jump button, as a player
-/// who knows the way would. It looks at where the character is, and acts only through touches.
+/// who knows the way would: forward held, jump held where the route says so, the view turned towards the
+/// next point and drift across the way countered. It looks at where the character is, and acts only
+/// through touches.
 class RouteFollower {
  public:
   /// The route of the first of the loaded scenes that has one. Throws `std::runtime_error` when none has.
@@ -49,7 +52,6 @@ class RouteFollower {
   static Point ReadPoint(const platform::Json& point, const std::filesystem::path& file);
   CharacterModule::CharacterManager* Character() const;
   void Advance(platform::Vec3 position);
-  bool TimeToJump(CharacterModule::CharacterManager& character) const;
   void Turn(float degrees);
   void Push(Finger& finger, platform::Vec2 position);
   void Lift(Finger& finger);
@@ -59,7 +61,7 @@ class RouteFollower {
   std::vector<Point> points_;
   std::size_t next_ = 0;
   Finger stick_{11}, look_{12}, jump_{13};
-  platform::Vec2 lastPosition_;
+  std::optional<platform::Vec2> lastPosition_;
   float lastYaw_ = 0, lastTurn_ = 0;
   float degreesPerPixel_ = 0.2f;
 };
