@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/analytics/am_stratum.h"
 #include "core/log/debugger.h"
 #include "core/net/http/request_classes.h"
 #include "platform/base/build_info.h"
@@ -74,6 +75,7 @@ void hnet_Worker::SendRequest(const QueueClass& entry) {
   }
   const std::string problem = "<hnet_Worker> [Post] Can't Find Request Info For Type " + TypeName(entry);
   Debugger::Error(problem);
+  AppQuellicStratum::am_Stratum::Error(problem);
 }
 
 platform::Routine hnet_Worker::Exchange(QueueClass entry, platform::HttpRequest request) {
