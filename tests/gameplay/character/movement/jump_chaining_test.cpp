@@ -110,5 +110,35 @@ TEST_F(JumpChainingTest, ASurfRampCarriesTheBodyAndLaunchesItByItsClimb) {
   }
 }
 
+TEST_F(JumpChainingTest, NoSeamOfAFloorOrARampCostsSpeed) {
+  // Tiles, a ramp of 15 degrees from z = 40 to 60, and tiles again on top.
+  Spawn(R"({"children": [{"components": {"BoxCollider": {"size": [2, 1, 2], "center": [0, -0.5, 0]}},
+      "grid": {"step": [2, 0, 2], "count": [5, 1, 22]}, "position": [0, 0, 19]}]})");
+  Spawn(R"({"position": [0, 0, 50], "components": {"MeshCollider": {"shape": "wedge", "size": [10, 5.359, 20],
+      "center": [0, 2.6795, 0]}}})");
+  Spawn(R"({"children": [{"components": {"BoxCollider": {"size": [2, 1, 2], "center": [0, -0.5, 0]}},
+      "grid": {"step": [2, 0, 2], "count": [5, 1, 60]}, "position": [0, 5.359, 120]}]})");
+  for (const float speed : {5.f, 12.f, 23.f, 42.f, 60.f}) {
+    SCOPED_TRACE(speed);
+    SpawnBody({0.3f, 2, 1});
+    kwip->acelerationSteps = {{0, 0}};
+    Stick() = kForward;
+    Speed() = speed;
+    for (int frame = 0; frame < 20; ++frame) {
+      const float z = body->Position().z;
+      Step();
+      ASSERT_EQ(Speed(), speed);
+      ASSERT_NEAR(body->Position().z - z, speed / 60, 1e-4);
+    }
+    while (body->Position().z < 100) {
+      Step();
+      ASSERT_EQ(Speed(), speed) << "at " << body->Position().z;
+    }
+    StepUntilGrounded(true);
+    EXPECT_NEAR(body->Position().y, 5.38, 0.01);
+    body->Destroy();
+  }
+}
+
 }  // namespace
 }  // namespace CharacterModule
