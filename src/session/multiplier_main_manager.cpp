@@ -182,6 +182,11 @@ RoomType MultiplierMainManager::CurrentMode() {
 
 void MultiplierMainManager::SetCurrentMode(RoomType mode) { State().currentMode = mode; }
 void MultiplierMainManager::SetOnlineAvailable(bool available) { State().onlineAvailable = available; }
+
+void MultiplierMainManager::PlayOffline() {
+  State().silentDisconnect = true;
+  SetCurrentMode(RoomType::ofline);
+}
 const std::vector<RaceRoomInfo>& MultiplierMainManager::RaceRoomsList() { return State().RaceRoomsList; }
 const std::map<std::string, MapInfo>& MultiplierMainManager::MapsDictionary() {
   return State().MapsDictionary;

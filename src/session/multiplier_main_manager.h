@@ -53,6 +53,8 @@ class MultiplierMainManager : public platform::Component, private platform::real
   static RoomType CurrentMode();
   static void SetCurrentMode(RoomType mode);
   static void SetOnlineAvailable(bool available);
+  /// From a failed connection: the session goes on offline, with no pop-up.
+  static void PlayOffline();
   static const std::vector<RaceRoomInfo>& RaceRoomsList();
   static const std::map<std::string, MapInfo>& MapsDictionary();
   static const std::map<std::string, ListedRoom>& RoomsArray();

@@ -1,5 +1,6 @@
 #include "session/record/room_updates_controller.h"
 
+#include "platform/realtime/views/network.h"
 #include "platform/scene/types/reader.h"
 #include "platform/scene/types/type.h"
 #include "platform/scene/world.h"
@@ -99,8 +100,17 @@ void RoomUpdatesController::UpdatePackages(const std::vector<InfoPackage>& packa
 
 void RoomUpdatesController::OnStart() { MultiplierMainManager::RegisterListener(*this); }
 
+// A search needs the lobby's list. A game that cannot reach the server plays the map in a room of its own.
 void RoomUpdatesController::OnUpdate() {
   if (connectRequested_ || !platform::Slot<SessionHooks>().mapLoaded()) return;
+  const platform::realtime::Client& client = platform::realtime::Network::Connection();
+  if (MultiplierMainManager::CurrentMode() != RoomType::ofline && !client.InLobby()) {
+    if (client.IsConnected() || lobbyAsked_) return;
+    lobbyAsked_ = true;
+    MultiplierMainManager::ConnectToLobby(
+        {}, [](const platform::Value&) { MultiplierMainManager::PlayOffline(); });
+    return;
+  }
   connectRequested_ = true;
   MultiplierMainManager::TryFindAndConnectToRoom(0);
 }

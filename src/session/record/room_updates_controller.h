@@ -69,6 +69,7 @@ class RoomUpdatesController : public platform::Component, public IMultiplierList
 
   std::optional<Info> data_;
   bool connectRequested_ = false;
+  bool lobbyAsked_ = false;
   PackageGroup packagesQueue_;  ///< Local writes made before the record existed.
 };
 
