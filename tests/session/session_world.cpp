@@ -55,7 +55,7 @@ std::string SessionWorldTest::RoomOf(const std::string& name) {
 platform::SceneObject& SessionWorldTest::SpawnCharacter(const std::string& name) {
   world.Player(name);
   platform::SceneObject* made =
-      MultiplierMainManager::MPInstantiate("character/NetworkPlayer", {0, 1, 0}, {}, 0, false);
+      MultiplierMainManager::MPInstantiate("character/Avatar", {0, 1, 0}, {}, 0, false);
   if (!made) throw std::logic_error(name + " has no character");
   return *made;
 }
