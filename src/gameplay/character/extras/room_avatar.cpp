@@ -1,0 +1,44 @@
+#include "gameplay/character/extras/room_avatar.h"
+
+#include "gameplay/character/movement/character_manager.h"
+#include "gameplay/character/states/states_controller.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/types/type.h"
+#include "session/multiplier_main_manager.h"
+
+namespace CharacterModule {
+
+using MultiplierSystem::MultiplierMainManager;
+using MultiplierSystem::RoomType;
+
+VELTO_COMPONENT(RoomAvatar);
+
+void RoomAvatar::Describe(platform::Type<RoomAvatar>& type) { type.Field("avatar", &RoomAvatar::avatar); }
+
+std::vector<RoomType> RoomAvatar::ControlledTypes() { return {RoomType::standardMP, RoomType::race}; }
+
+void RoomAvatar::OnStart() {
+  MultiplierMainManager::RegisterListener(*this);
+  if (MultiplierMainManager::IsInRoom() && !MultiplierMainManager::LocalIsTester()) MSOnJoinedRoom();
+}
+
+void RoomAvatar::MSOnJoinedRoom() {
+  if (made_) return;
+  made_ = MultiplierMainManager::MPInstantiate(avatar, Object().Position(), Object().Rotation(), 0, false);
+  auto* body = Object().Get<CharacterManager>();
+  auto* states = made_ ? made_->Get<Gameplay::StatesController>() : nullptr;
+  if (body && states) body->statesController = states;
+}
+
+void RoomAvatar::OnLateUpdate() {
+  if (!made_) return;
+  made_->SetPosition(Object().Position());
+  made_->SetRotation(Object().Rotation());
+}
+
+// Until the play session has an exit of its own, leaving the course leaves the room.
+void RoomAvatar::OnDestroy() {
+  if (MultiplierMainManager::IsInRoom()) MultiplierMainManager::LeaveRoom();
+}
+
+}  // namespace CharacterModule
