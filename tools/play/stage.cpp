@@ -86,6 +86,12 @@ Stage::Stage(StageOptions options) : options_(std::move(options)), world_(option
 
 Stage::~Stage() = default;
 
+double Stage::Number(const Command& command, std::size_t index) { return WordNumber(command, index); }
+
+void Stage::RequireCount(const Command& command, std::size_t least, std::size_t most, const char* usage) {
+  RequireWords(command, least, most, usage);
+}
+
 void Stage::Perform(const Command& command) {
   const std::string& verb = command.verb;
   if (verb == "player") {
@@ -126,6 +132,10 @@ void Stage::Perform(const Command& command) {
     Server(command);
   } else if (verb == "damage") {
     DamageFile(Current(command), command);
+  } else if (verb == "see-players") {
+    SeePlayers(command);
+  } else if (verb == "see-moved") {
+    SeeMoved(command);
   } else if (verb == "allow-error") {
     RequireWords(command, 1, 1, "\"TEXT\"");
     allowedErrors_.push_back(command.words[0]);

@@ -44,6 +44,11 @@ class Stage {
   void PrintTexts();
   void Shot(const Command& command);
   void Server(const Command& command);
+  // In players_in_view.cpp.
+  void SeePlayers(const Command& command);
+  void SeeMoved(const Command& command);
+  static double Number(const Command& command, std::size_t index);
+  static void RequireCount(const Command& command, std::size_t least, std::size_t most, const char* usage);
 
   /// Steps the world for so long, checking the logs in between.
   void Wait(double seconds, int line);
