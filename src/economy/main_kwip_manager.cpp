@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/app/ads_hooks.h"
 #include "core/events/event_keys.h"
 #include "core/events/ges_main.h"
 #include "core/net/social/social_api_main.h"
@@ -21,7 +22,7 @@ void MainKwipManager::OnStart() {
   device.runInBackground = true;
   Object().KeepAcrossScenes();
   RegisterListener();
-  if (const auto& initializeAds = platform::Slot<MainManagerHooks>().initializeAds) initializeAds();
+  core::AdsHooks::Initialize();
 }
 
 void MainKwipManager::SettingChanged(const std::string& id, float value, bool force) {

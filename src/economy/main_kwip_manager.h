@@ -1,13 +1,6 @@
 #pragma once
 
-#include <functional>
-
 #include "core/settings/settings.h"
-
-/// What the main manager asks of the libraries after this one.
-struct MainManagerHooks {
-  std::function<void()> initializeAds;
-};
 
 /// Sets the application up, and follows the settings that concern all of it.
 class MainKwipManager : public platform::Component, public CustomSettings::ISettingChangeListener {

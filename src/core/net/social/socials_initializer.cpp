@@ -1,6 +1,7 @@
 #include "core/net/social/socials_initializer.h"
 
 #include "core/analytics/am_stratum.h"
+#include "core/app/ads_hooks.h"
 #include "core/app/server_time_pinger.h"
 #include "core/net/social/social_api_main.h"
 #include "platform/scene/types/type.h"
@@ -59,7 +60,7 @@ void KwipSocialsInitializtor::Describe(platform::Type<KwipSocialsInitializtor>& 
 
 void KwipSocialsInitializtor::OnStart() {
   Object().KeepAcrossScenes();
-  if (const auto& initialize = platform::Slot<AdsHooks>().initialize) initialize();
+  core::AdsHooks::Initialize();
 }
 
 void KwipSocialsInitializtor::SettingChanged(const std::string& id, float value, bool /*force*/) {

@@ -10,11 +10,6 @@ namespace SocialSystem {
 
 enum class InitializationState { Started, Succeed, Failed };
 
-/// Filled by the ad client, which the sign-in starts.
-struct AdsHooks {
-  std::function<void()> initialize;
-};
-
 /// Signs the player in when it starts, and tells the scene how that went.
 class SocialApiInitializator : public platform::Component {
  public:

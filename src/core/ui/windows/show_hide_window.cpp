@@ -1,5 +1,7 @@
 #include "core/ui/windows/show_hide_window.h"
 
+#include <algorithm>
+
 #include "platform/base/math.h"
 #include "platform/scene/app.h"
 #include "platform/scene/types/type.h"
@@ -47,12 +49,12 @@ void ShowHideWindow::SetInteractive(bool interactive) {
 }
 
 bool ShowHideWindow::ScaleTowards(float target) {
-  const platform::Vec3 goal(target), scale = Body().LocalScale();
-  const platform::Vec3 toGo = goal - scale;
-  const float step = ScaleSpeed * static_cast<float>(platform::Time::Delta());
-  const float distance = glm::length(toGo);
-  Body().SetLocalScale(distance <= step ? goal : scale + toGo * (step / distance));
-  return Body().LocalScale() == goal;
+  // Each axis moves by the step, so that a window takes 1 / `ScaleSpeed` seconds whatever its shape.
+  const float step = ScaleSpeed * platform::Time::Delta();
+  platform::Vec3 scale = Body().LocalScale();
+  for (int axis = 0; axis < 3; ++axis) scale[axis] += std::clamp(target - scale[axis], -step, step);
+  Body().SetLocalScale(scale);
+  return scale == platform::Vec3(target);
 }
 
 void ShowHideWindow::ScaleStep() {
