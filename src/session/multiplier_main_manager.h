@@ -62,7 +62,8 @@ class MultiplierMainManager : public platform::Component, private platform::real
 
   // The room search.
   static void TryFindAndConnectToRoom(float waitDelay);
-  static void JoinToRoom(const std::string& name, bool isTester, const std::string& key = {});
+  /// Into a private room that the player chose, with the key of the password typed for it.
+  static void JoinToRoom(const std::string& name, bool isTester);
   void MatchMakingResponse(const MatchMaking::Classes::mm_RoomClass& RoomClass);
 
   // Rooms and their properties.

@@ -3,6 +3,7 @@
 #include "core/analytics/am_stratum.h"
 #include "core/log/debugger.h"
 #include "platform/base/format.h"
+#include "platform/realtime/protocol/room_password.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/world.h"
 #include "session/matchmaking/mm_main.h"
@@ -49,12 +50,26 @@ void MultiplierMainManager::TryToFindRoom() {
   }
 }
 
-void MultiplierMainManager::JoinToRoom(const std::string& name, bool isTester, const std::string& key) {
+namespace {
+
+/// What lets this player into a private room: the key of the password that was typed for it.
+std::string KeyFor(const std::string& room) {
+  const std::optional<ChosenRaceRoom> chosen = platform::Slot<SessionHooks>().chosenRaceRoom();
+  const auto listed = State().RoomsArray.find(room);
+  if (!chosen || chosen->id != room || listed == State().RoomsArray.end()) return {};
+  const platform::Json* sealed = listed->second.properties.Find("Password");
+  return sealed && sealed->IsString() ? platform::realtime::DeriveRoomKey(chosen->password, sealed->String())
+                                      : "";
+}
+
+}  // namespace
+
+void MultiplierMainManager::JoinToRoom(const std::string& name, bool isTester) {
   Debugger::Log(
       fmt::format("[MultiplierMainManager] <JoinToRoom> Try To Join Room With Name [{}], isTester [{}]", name,
                   platform::ToText(isTester)));
   SetLocalIsTester(isTester);
-  if (!Connection().JoinRoom(name, key) && Instance())
+  if (!Connection().JoinRoom(name, KeyFor(name)) && Instance())
     Instance()->OnJoinRoomFailed("The room cannot be joined now");
 }
 
@@ -79,14 +94,7 @@ void MultiplierMainManager::MatchMakingResponse(const mm_RoomClass& RoomClass) {
   if (RoomClass.Room) {
     const std::string& name = RoomClass.Room->name;
     Debugger::Log("[MultiplierMainManager] <MatchMakingResponse> Try To Join Room With Name [" + name + "]");
-    std::string key;
-    if (const std::optional<ChosenRaceRoom> chosen = platform::Slot<SessionHooks>().chosenRaceRoom();
-        chosen && chosen->id == name) {
-      const platform::Json* sealed = RoomClass.Room->properties.Find("Password");
-      if (sealed && sealed->IsString())
-        key = platform::realtime::DeriveRoomKey(chosen->password, sealed->String());
-    }
-    return JoinToRoom(name, false, key);
+    return JoinToRoom(name, false);
   }
   Debugger::Log("[MultiplierMainManager] <MatchMakingResponse> MatchMaking Can't Find Room");
   CreateRoom(RoomClass.Map);
