@@ -53,6 +53,14 @@ TEST_F(SessionWorldTest, PlayersSeeEachOtherMove) {
   ASSERT_TRUE(WaitInRoom("bob"));
   world.Wait(1);
 
+  for (const char* name : {"ann", "bob"}) {
+    world.Player(name);
+    for (auto* figure : platform::FindAll<platform::realtime::TransformView>()) {
+      const bool mine = figure->Object().Get<platform::realtime::NetworkView>()->IsMine();
+      EXPECT_NE(figure->Object().Find("Hips")->Active(), mine) << name << " sees only the figures of others";
+    }
+  }
+
   world.Player("ann");
   own.SetPosition({5, 20, 7});
   world.Wait(1);

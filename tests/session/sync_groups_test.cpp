@@ -1,0 +1,81 @@
+#include "platform/scene/assets/resources.h"
+#include "platform/scene/types/type.h"
+#include "platform/scene/world.h"
+#include "session/record/sync_manager.h"
+#include "session_world.h"
+
+namespace session_test {
+namespace {
+
+using MultiplierSystem::MultiplierMainManager;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Gives its state as text on the maker's side, and notes what it is given elsewhere.
+class Painted : public platform::Component {
+ public:
+  static void Describe(platform::Type<Painted>& type) {
+    type.Method("Colour", &Painted::Colour).Method("Paint", &Painted::Paint);
+  }
+  std::string Colour() { return colour; }
+  void Paint(const std::string& given) { received.push_back(given); }
+
+  std::string colour = "red";
+  std::vector<std::string> received;
+};
+
+VELTO_COMPONENT(Painted);
+
+constexpr char kTemplate[] = R"({
+  "name": "Thing",
+  "components": {
+    "NetworkView": {}, "Painted": {},
+    "SyncManager": { "data": { "groups": [
+      { "id": "paint", "target": ".:Painted", "initialize_action": "Colour", "sync_action": "Paint" }
+    ] } }
+  }
+})";
+
+class SyncGroupsTest : public SessionWorldTest {
+ protected:
+  SyncGroupsTest() {
+    world.onLaunch = [launch = world.onLaunch](support::TestPlayer& player) {
+      launch(player);
+      platform::Resources::Mount("test/Thing.json", kTemplate);
+    };
+  }
+
+  Painted& ThingOf(const std::string& name) {
+    world.Player(name);
+    const std::vector<Painted*> things = platform::FindAll<Painted>();
+    if (things.size() != 1) throw std::logic_error(name + " does not have the thing");
+    return *things.front();
+  }
+};
+
+TEST_F(SyncGroupsTest, TheMakersStateReachesEveryoneOnceAndLateJoinersFromTheRecord) {
+  Arrive("ann");
+  ASSERT_TRUE(WaitInRoom("ann"));
+  SpawnCharacter("ann");
+  Arrive("bob");
+  ASSERT_TRUE(WaitInRoom("bob"));
+  world.Player("ann");
+  ASSERT_TRUE(MultiplierMainManager::MPInstantiate("test/Thing", {}, {}, 0, false));
+  world.Wait(1);
+  EXPECT_THAT(ThingOf("bob").received, ElementsAre("red"));
+
+  Arrive("cid");
+  ASSERT_TRUE(WaitInRoom("cid"));
+  world.Wait(1);
+  EXPECT_THAT(ThingOf("cid").received, ElementsAre("red"));
+
+  Painted& made = ThingOf("ann");
+  made.colour = "blue";
+  made.Object().Get<MultiplierSystem::SyncManager>()->UpdateAllGroups();
+  world.Wait(1);
+  EXPECT_THAT(ThingOf("ann").received, IsEmpty()) << "the maker never applies its own";
+  EXPECT_THAT(ThingOf("bob").received, ElementsAre("red")) << "a group takes only the first value";
+}
+
+}  // namespace
+}  // namespace session_test
