@@ -91,5 +91,29 @@ TEST_F(SaveSync, KeepingTheLocalSaveSendsItToTheAccount) {
   EXPECT_EQ(Coins().Current(), 3);
 }
 
+TEST_F(SaveSync, ProgressOutlivesAnOutageAndTheLossOfThePreferences) {
+  ReachMenu("ann");
+  world.Server().Stop();
+  Coins().Set(5);
+  world.Wait(7);
+  Coins().Set(6);
+  world.Step(2);
+  world.Player("ann").Quit();
+  world.Player("ann").TakeErrors();
+
+  world.Server().Start();
+  world.Restart(world.Player("ann"));
+  ReachMenu("ann");
+  world.Wait(1);
+  world.Player("ann").Quit();
+
+  for (const auto& file : std::filesystem::directory_iterator(world.Player("ann").Folder().Path())) {
+    if (file.path().filename().string().starts_with("preferences.json")) std::filesystem::remove(file);
+  }
+  world.Restart(world.Player("ann"));
+  ReachMenu("ann");
+  EXPECT_EQ(Coins().Current(), 6) << "the backend gave back what the device had lost";
+}
+
 }  // namespace
 }  // namespace Utility
