@@ -23,6 +23,8 @@ constexpr const char* kVerbs = R"(Verbs, one a line ('#' starts a comment):
   wait SECONDS
   see "TEXT" [SECONDS]         also: not-see; a text on the screen that holds TEXT
   number OBJECT > VALUE [SECONDS]   the number that an object shows; also >=, <, <= and =
+  see-players COUNT [SECONDS]  so many other players' figures in view; notes where they stand
+  see-moved [SECONDS]          one of those has since moved a metre
   texts                        prints what can be read on screen
   shot FILE.png
   restart | quit               this player's game, keeping its data folder
