@@ -1,0 +1,37 @@
+#include "gameplay/character/states/states_controller.h"
+#include "platform/scene/world.h"
+#include "session_world.h"
+
+namespace session_test {
+namespace {
+
+using Gameplay::StatesController;
+
+TEST_F(SessionWorldTest, ReplicasTakeTheOwnersStatesAndParameters) {
+  Arrive("ann");
+  ASSERT_TRUE(WaitInRoom("ann"));
+  StatesController& own = *SpawnCharacter("ann").Get<StatesController>();
+  Arrive("bob");
+  ASSERT_TRUE(WaitInRoom("bob"));
+  world.Wait(1);
+
+  world.Player("ann");
+  own.SetState(StatesController::StateType::Mooving, "surfing");
+  own.UpdateParameter("forward_velocity", 12);
+  world.Wait(1);
+  world.Player("bob");
+  const std::vector<StatesController*> replicas = platform::FindAll<StatesController>();
+  ASSERT_EQ(replicas.size(), 1u);
+  EXPECT_EQ(replicas[0]->GetState(StatesController::StateType::Mooving), "surfing");
+  ASSERT_TRUE(replicas[0]->FindParameter("forward_velocity"));
+  EXPECT_FLOAT_EQ(*replicas[0]->FindParameter("forward_velocity"), 12);
+
+  // A replica's own changes stay with it.
+  replicas[0]->SetState(StatesController::StateType::Mooving, "idle");
+  world.Wait(1);
+  world.Player("ann");
+  EXPECT_EQ(own.GetState(StatesController::StateType::Mooving), "surfing");
+}
+
+}  // namespace
+}  // namespace session_test
