@@ -22,16 +22,27 @@ void RoomAvatar::OnStart() {
   if (MultiplierMainManager::IsInRoom() && !MultiplierMainManager::LocalIsTester()) MSOnJoinedRoom();
 }
 
+// The body drives the avatar's states, which reach the others, and the avatar passes them on to the body's
+// own figure.
 void RoomAvatar::MSOnJoinedRoom() {
   if (made_) return;
   made_ = MultiplierMainManager::MPInstantiate(avatar, Object().Position(), Object().Rotation(), 0, false);
   auto* body = Object().Get<CharacterManager>();
   auto* states = made_ ? made_->Get<Gameplay::StatesController>() : nullptr;
-  if (body && states) body->statesController = states;
+  if (!body || !states) return;
+  if (Gameplay::StatesController* own = body->statesController) {
+    figure_ = own;
+    states->AddController(own);
+  }
+  body->statesController = states;
 }
 
 void RoomAvatar::OnLateUpdate() {
-  if (!made_) return;
+  auto* body = Object().Get<CharacterManager>();
+  if (!made_) {
+    if (body && figure_ && !body->statesController) body->statesController = figure_.Get();
+    return;
+  }
   made_->SetPosition(Object().Position());
   made_->SetRotation(Object().Rotation());
 }

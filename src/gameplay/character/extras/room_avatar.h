@@ -5,6 +5,10 @@
 #include "platform/scene/component.h"
 #include "session/room_type.h"
 
+namespace Gameplay {
+class StatesController;
+}
+
 namespace CharacterModule {
 
 /// Shows the local player to the others in the room: on joining, it makes a networked figure that follows
@@ -25,6 +29,7 @@ class RoomAvatar : public platform::Component, public MultiplierSystem::IMultipl
 
  private:
   platform::Ref<platform::SceneObject> made_;
+  platform::Ref<Gameplay::StatesController> figure_;  ///< The body's own, while the avatar drives it.
 };
 
 }  // namespace CharacterModule
