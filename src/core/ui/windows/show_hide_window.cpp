@@ -18,7 +18,11 @@ void ShowHideWindow::Describe(platform::Type<ShowHideWindow>& type) {
       .Field("OnHideStopEvent", &ShowHideWindow::OnHideStopEvent)
       .Field("autoShow", &ShowHideWindow::autoShow)
       .Method("Show", &ShowHideWindow::Show)
-      .Method("Hide", &ShowHideWindow::Hide);
+      .Method("Hide", &ShowHideWindow::Hide)
+      .Method(
+          "SetScrollDefault", +[](const platform::Ref<platform::ScrollView>& view) {
+            if (view) SetScrollDefault(*view);
+          });
 }
 
 void ShowHideWindow::Show() {
@@ -27,6 +31,10 @@ void ShowHideWindow::Show() {
 }
 
 void ShowHideWindow::Hide() { State = States::Hide; }
+
+void ShowHideWindow::SetScrollDefault(platform::ScrollView& view) {
+  view.SetProgress({view.horizontal ? 1.f : view.Progress().x, view.vertical ? 0.f : view.Progress().y});
+}
 
 void ShowHideWindow::SetDefaultHorizontal(platform::SceneObject& rect) {
   rect.SetLocalPosition({0, rect.LocalPosition().y, rect.LocalPosition().z});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/event.h"
+#include "platform/ui/controls/scroll_view.h"
 #include "platform/ui/ui_group.h"
 
 namespace Utility::UIElements {
@@ -16,6 +17,8 @@ class ShowHideWindow : public platform::Component {
   void Show();
   virtual void Hide();
   void HideWithoutShowingLast() { Hide(); }
+  /// Back to the top of the scroll view, where a bar at 1 puts it; sideways, to its right end.
+  static void SetScrollDefault(platform::ScrollView& view);
   static void SetDefaultHorizontal(platform::SceneObject& rect);
   static void SetDefaultVertical(platform::SceneObject& rect);
 
