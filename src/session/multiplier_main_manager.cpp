@@ -154,8 +154,13 @@ platform::Routine MultiplierMainManager::CheckLeave() {
   platform::realtime::Client& client = Connection();
   const bool inLobby = client.IsReady() && client.InLobby();
   if (!inLobby && ConnectTimer < kLobbyPatienceSeconds && CurrentMode() != RoomType::ofline) {
-    ConnectToLobby([this](const platform::Value&) { StartLeavePoll(); },
-                   [this](const platform::Value&) { StartLeavePoll(); });
+    // While an answer is awaited a reconnection can do nothing, and would never call back.
+    if (client.IsConnected() && !client.IsReady()) {
+      StartLeavePoll();
+    } else {
+      ConnectToLobby([this](const platform::Value&) { StartLeavePoll(); },
+                     [this](const platform::Value&) { StartLeavePoll(); });
+    }
     co_return;
   }
   if (ConnectTimer >= kLobbyPatienceSeconds) {
