@@ -26,6 +26,15 @@ TEST_F(SessionWorldTest, ReplicasTakeTheOwnersStatesAndParameters) {
   ASSERT_TRUE(replicas[0]->FindParameter("forward_velocity"));
   EXPECT_FLOAT_EQ(*replicas[0]->FindParameter("forward_velocity"), 12);
 
+  // What no honest owner sends changes nothing.
+  world.Player("ann");
+  auto* view = own.Object().Get<platform::realtime::NetworkView>();
+  view->Call("RPC_SyncState", platform::realtime::RpcTarget::Others, {99, "run"});
+  view->Call("RPC_SyncState", platform::realtime::RpcTarget::Others, {0, "fly"});
+  world.Wait(1);
+  world.Player("bob");
+  EXPECT_EQ(replicas[0]->GetState(StatesController::StateType::Mooving), "surfing");
+
   // A replica's own changes stay with it.
   replicas[0]->SetState(StatesController::StateType::Mooving, "idle");
   world.Wait(1);
