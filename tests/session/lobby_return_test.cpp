@@ -1,3 +1,4 @@
+#include "core/ui/messages/message_manager.h"
 #include "session_world.h"
 
 namespace session_test {
@@ -32,6 +33,28 @@ TEST_F(SessionWorldTest, BackInTheLobbyTheActionRunsOnce) {
   EXPECT_EQ(runs, 1);
   EXPECT_TRUE(Connection("ann").InLobby());
   EXPECT_EQ(MultiplierMainManager::CurrentMode(), RoomType::standardMP);
+}
+
+TEST_F(SessionWorldTest, TheLobbyCountsPlayersPerMapInRoomsThatCanBeJoined) {
+  Arrive("ann");
+  ASSERT_TRUE(WaitInRoom("ann"));
+  Arrive("bob");
+  ASSERT_TRUE(world.WaitUntil([&] { return inLobby["bob"]; }));
+  world.Player("bob");
+  EXPECT_EQ(MultiplierMainManager::MapsDictionary().at("FirstCourse").players, 1);
+  EXPECT_EQ(MultiplierMainManager::FilteredPlayersCount(), 1);
+  EXPECT_TRUE(MultiplierMainManager::RaceRoomsList().empty());
+}
+
+TEST_F(SessionWorldTest, GoingOfflineFromTheLobbyShowsNoPopUp) {
+  world.Player("ann");
+  MultiplierMainManager::ConnectToLobby({}, {});
+  ASSERT_TRUE(world.WaitUntil([&] { return Connection("ann").InLobby(); }));
+  MultiplierMainManager::SetOnlineAvailable(false);
+  inLobby["ann"] = true;
+  ASSERT_TRUE(WaitInRoom("ann"));
+  EXPECT_TRUE(Connection("ann").OfflineMode());
+  EXPECT_FALSE(UI::Messages::MessageManager::PopUpIsOpened());
 }
 
 }  // namespace
