@@ -42,5 +42,16 @@ TEST_F(SessionWorldTest, ReplicasTakeTheOwnersStatesAndParameters) {
   EXPECT_EQ(own.GetState(StatesController::StateType::Mooving), "surfing");
 }
 
+TEST_F(SessionWorldTest, OwnershipIsAskedOfTheObjectThatCarriesTheView) {
+  Arrive("ann");
+  ASSERT_TRUE(WaitInRoom("ann"));
+  platform::SceneObject& own = SpawnCharacter("ann");
+  EXPECT_TRUE(MultiplierSystem::MultiplierMainManager::IsMine(own));
+  EXPECT_FALSE(MultiplierSystem::MultiplierMainManager::IsMine(*own.Find("Hips")));
+  EXPECT_THAT(world.Player("ann").TakeErrors(),
+              testing::ElementsAre(testing::HasSubstr("has no network view"),
+                                   "<MultiplierMainManager> [IsMine] Target view is null"));
+}
+
 }  // namespace
 }  // namespace session_test
