@@ -2,6 +2,7 @@
 
 #include "platform/input/input.h"
 #include "platform/scene/types/type.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/pointers.h"
 
 namespace platform {
@@ -30,7 +31,27 @@ void PointerLook::Describe(Type<PointerLook>& type) {
 void PointerLook::OnEnable() { Input::SetPointerCaptured(true); }
 void PointerLook::OnDisable() { Input::SetPointerCaptured(false); }
 
+bool PointerLook::Covered() const {
+  const Canvas* own = Object().GetInParents<Canvas>();
+  bool covered = false;
+  for (const Canvas* canvas : Canvas::All()) {
+    if (!canvas->OnScreen() || canvas->order <= (own ? own->order : 0)) continue;
+    canvas->Visit([&](const Widget& widget, const Placement& placement) {
+      covered |= placement.touchable && widget.CatchesTouches() && !placement.Shown().Empty();
+    });
+  }
+  return covered;
+}
+
 void PointerLook::OnUpdate() {
+  if (Covered()) {
+    if (Input::PointerCaptured()) {
+      Input::SetPointerCaptured(false);
+      freedForScreen_ = true;
+    }
+    return;
+  }
+  if (std::exchange(freedForScreen_, false)) Input::SetPointerCaptured(true);
   if (Input::KeyPressed(Key::Escape)) {
     Input::Consume(Key::Escape);
     if (Input::PointerCaptured()) {

@@ -7,7 +7,8 @@ namespace platform {
 
 /// Steers the view with the mouse while a run is on screen. It holds the pointer while enabled; Escape
 /// lets go of it, a click on the view (not on a control) takes it again, and Escape with the pointer free
-/// is Back.
+/// is Back. While a screen of a higher order, such as a pop-up, takes touches, the pointer is free and
+/// Escape is left to that screen.
 class PointerLook : public Component {
  public:
   static void Describe(Type<PointerLook>& type);
@@ -19,6 +20,11 @@ class PointerLook : public Component {
   float scale = 1;     ///< Of the motion in pixels.
   Event<Vec2> onLook;  ///< Each frame in which the pointer moved while held.
   Event<> onBack;
+
+ private:
+  bool Covered() const;
+
+  bool freedForScreen_ = false;
 };
 
 }  // namespace platform

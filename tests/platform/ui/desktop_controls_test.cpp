@@ -66,5 +66,28 @@ TEST_F(DesktopControls, ThePointerIsHeldWhileRunningAndEscapeLetsGoThenGoesBack)
   EXPECT_FALSE(Input::PointerCaptured()) << "menus get the pointer";
 }
 
+TEST_F(DesktopControls, APopUpGetsThePointerAndEscapeUntilItCloses) {
+  const auto openPopUp = [&] {
+    SceneObject& popUp = Spawn(R"({"components": {"Canvas": {"order": 100}}, "children": [
+        {"name": "Window", "components": {"UiRect": {"size": 300}, "Image": {}}}]})");
+    Step();
+    return &popUp;
+  };
+  SceneObject* popUp = openPopUp();
+  EXPECT_FALSE(Input::PointerCaptured());
+  Key(Key::Escape, true);
+  Key(Key::Escape, false);
+  EXPECT_EQ(Recorder::Take(), "");
+  popUp->Destroy();
+  Step(2);
+  EXPECT_TRUE(Input::PointerCaptured());
+
+  Key(Key::Escape, true);
+  Key(Key::Escape, false);
+  openPopUp()->Destroy();
+  Step(2);
+  EXPECT_FALSE(Input::PointerCaptured()) << "one that the player let go stays free";
+}
+
 }  // namespace
 }  // namespace platform
