@@ -14,7 +14,6 @@ namespace {
 using StateType = Gameplay::StatesController::StateType;
 using platform::Time;
 using platform::Vec3;
-using enum CharacterVariableType;
 
 constexpr float kStandingSpeed = 0.1f;
 constexpr float kSpawnClearance = 0.1f;
@@ -99,8 +98,7 @@ void CharacterManager::ReportProgress(const char* state) const {
 void CharacterManager::UpdateMooving() {
   const Vec3* input = Variable(VariableType::MoovingDirection);
   if (!input || !IsGrounded()) return;
-  tempVelocity =
-      *input * Vec3(-Setting(baseSideSpeed), 1, Setting(input->z > 0 ? frontMoveSpeed : backMoveSpeed));
+  tempVelocity = *input * Vec3(-BaseSideSpeed(), 1, (input->z > 0 ? FrontMoveSpeed() : BackMoveSpeed()));
   velocity = HeadingVelocity();
 }
 
@@ -117,7 +115,7 @@ void CharacterManager::UpdateRotation() {
 
 void CharacterManager::UpdateJumping() {
   if (!IsGrounded()) {
-    velocity.y -= Setting(gravity) * Time::Delta();
+    velocity.y -= Gravity() * Time::Delta();
     return;
   }
   if (OnSteepGround()) return;
@@ -132,7 +130,7 @@ void CharacterManager::UpdateJumping() {
   for (int axis = 0; axis < 3; ++axis) {
     if (jump[axis] <= 0) continue;
     jumpWasForced = true;
-    velocity[axis] = Setting(jumpSpeed) * jump[axis];
+    velocity[axis] = JumpSpeed() * jump[axis];
   }
 }
 
@@ -143,8 +141,7 @@ const char* CharacterManager::UpdateOnGround() {
     return tempVelocity.z < -kStandingSpeed ? "run" : "idle";
   }
   if (OnSteepGround()) {
-    rollingVelocity -=
-        SpeedExtensions::InclinedAceleration(surface_->hit.normal, Setting(gravity), Setting(slopeLimit), 0);
+    rollingVelocity -= SpeedExtensions::InclinedAceleration(surface_->hit.normal, Gravity(), SlopeLimit(), 0);
   } else {
     rollingVelocity = {};
   }
@@ -167,7 +164,7 @@ Vec3 CharacterManager::RideSurface() {
 }
 
 Vec3 CharacterManager::CappedRollingVelocity() const {
-  const float cap = Setting(maxRollVelocity);
+  const float cap = MaxRoll();
   return glm::clamp(rollingVelocity, -cap, cap);
 }
 
@@ -205,7 +202,7 @@ SurfState CharacterManager::LastSurfState() {
 }
 
 float CharacterManager::CalculatedSlopeLimit() {
-  return Setting(LastSurfState() == SurfState::runing ? slopeLimit : slopeLimitSurf);
+  return LastSurfState() == SurfState::runing ? SlopeLimit() : SlopeLimitSurf();
 }
 
 Vec3* CharacterManager::Variable(VariableType type) const {

@@ -38,6 +38,21 @@ class CharacterManager : public CharacterSettingsController {
   void SetAutoJump(bool automatic) { autoJump = automatic; }
 
   platform::CharacterController& Controller() const { return *controller_; }
+  CharacterInputController* InputController() const { return input_; }
+  bool AutoJump() const { return autoJump; }
+
+  // The movement numbers, looked up afresh at each use: the scene's, else the character's, else the defaults.
+  float Gravity() const { return Setting(CharacterVariableType::gravity); }
+  float JumpSpeed() const { return Setting(CharacterVariableType::jumpSpeed); }
+  float SlopeLimit() const { return Setting(CharacterVariableType::slopeLimit); }
+  float SlopeLimitSurf() const { return Setting(CharacterVariableType::slopeLimitSurf); }
+  float SurfAcelerationCoef() const { return Setting(CharacterVariableType::surfAcelerationCoef); }
+  float SurfJumpBoost() const { return Setting(CharacterVariableType::surfJumpBoost); }
+  float MaxSurfBoost() const { return Setting(CharacterVariableType::maxSurfBoost); }
+  float BackMoveSpeed() const { return Setting(CharacterVariableType::backMoveSpeed); }
+  float FrontMoveSpeed() const { return Setting(CharacterVariableType::frontMoveSpeed); }
+  float BaseSideSpeed() const { return Setting(CharacterVariableType::baseSideSpeed); }
+  float MaxRoll() const { return Setting(CharacterVariableType::maxRollVelocity); }
   /// Null in the air, and once the ground has been destroyed.
   SurfaceInfo* LastMoovingSurface();
   bool IsGrounded();

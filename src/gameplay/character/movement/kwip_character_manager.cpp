@@ -12,7 +12,6 @@ namespace {
 using platform::Sign;
 using platform::Time;
 using platform::Vec3;
-using enum CharacterVariableType;
 
 // The chain holds from this share of the plain forward speed, and from this much forward input.
 constexpr float kChainSpeedShare = 0.9f;
@@ -90,12 +89,12 @@ void KwipCharacterManager::Steer(Vec3 input) {
   }
   LimitReversing();
   tempVelocity.x =
-      -input.x * Setting(baseSideSpeed) * CalculateHeightAcelerationWeight(input.x, beforeJumpVelocity_.x);
+      -input.x * BaseSideSpeed() * CalculateHeightAcelerationWeight(input.x, beforeJumpVelocity_.x);
 }
 
 void KwipCharacterManager::CalculateMoovingVelocity(float coefficient) {
   float& speed = tempVelocity.z;
-  const float plainSpeed = Setting(frontMoveSpeed);
+  const float plainSpeed = FrontMoveSpeed();
   if (IsGrounded() || !acelerateOnlyIfGrounded) {
     if (autoRun && autoRunFromDefaultSpeed && tempInput_ > 0) speed = std::max(plainSpeed, speed);
     if (acelerationEnabled)
@@ -108,7 +107,7 @@ void KwipCharacterManager::CalculateMoovingVelocity(float coefficient) {
 }
 
 void KwipCharacterManager::UpdateSurfing() {
-  CalculateMoovingVelocity(Setting(surfAcelerationCoef));
+  CalculateMoovingVelocity(SurfAcelerationCoef());
   if (LastSurfState() != SurfState::surfing) return;
   if (tempInput_ == 0) tempVelocity.z = 0;
   // Rounding the ramp's last edge flattens the climb by chance, which would make every launch a lottery.
@@ -118,7 +117,7 @@ void KwipCharacterManager::UpdateSurfing() {
 
 void KwipCharacterManager::LimitReversing() {
   float& speed = tempVelocity.z;
-  if (speed < 0 && !autoRun) speed = WeightedInput() * Setting(backMoveSpeed);
+  if (speed < 0 && !autoRun) speed = WeightedInput() * BackMoveSpeed();
   wasFrontInput_ = !IsGrounded() && (wasFrontInput_ || tempInput_ > 0);
   if (wasFrontInput_ || (autoRun && tempInput_ >= 0)) speed = std::max(0.0f, speed);
 }
@@ -137,9 +136,9 @@ void KwipCharacterManager::NonSurfaceCollision(const platform::ControllerHit& hi
 void KwipCharacterManager::OnFreefal() {
   CharacterManager::OnFreefal();
   if (LastSurfState() != SurfState::jumpedFromSurf) return;
-  velocity.y = std::min(lastSurfVelocity_ * Setting(surfJumpBoost), Setting(maxSurfBoost));
+  velocity.y = std::min(lastSurfVelocity_ * SurfJumpBoost(), MaxSurfBoost());
   if (!autoJump) return;
-  velocity.y = std::max(velocity.y, Setting(jumpSpeed));
+  velocity.y = std::max(velocity.y, JumpSpeed());
   jumpWasForced = true;
 }
 

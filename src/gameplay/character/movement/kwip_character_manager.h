@@ -22,6 +22,7 @@ class KwipCharacterManager : public CharacterManager {
   using CharacterManager::AddForce;
   /// For the event "LiftTrigger": a force, and the object that entered the lift.
   void AddForce(const platform::Args& args);
+  bool AutoRun() const { return autoRun; }
   void SetAutoRun(bool automatic) { autoRun = automatic; }
 
   /// That of the last step in the list whose border the speed exceeds, in the direction `dir`.
