@@ -13,6 +13,12 @@
 
 VELTO_COMPONENT(MainKwipManager);
 
+void MainKwipManager::Describe(platform::Type<MainKwipManager>& type) {
+  type.Method("InitializeMarketplace", &MainKwipManager::InitializeMarketplace);
+}
+
+void MainKwipManager::InitializeMarketplace() { Marketplace::MarketplaceMain::RegisterListener(*this); }
+
 MainKwipManager* MainKwipManager::Instance() { return platform::Singleton<MainKwipManager>(); }
 
 void MainKwipManager::OnStart() {
@@ -21,7 +27,8 @@ void MainKwipManager::OnStart() {
   device.fullScreen = false;
   device.runInBackground = true;
   Object().KeepAcrossScenes();
-  RegisterListener();
+  CustomSettings::ISettingChangeListener::RegisterListener();
+  InitializeMarketplace();
   core::AdsHooks::Initialize();
 }
 

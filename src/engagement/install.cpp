@@ -1,7 +1,23 @@
 #include "engagement/install.h"
 
+#include "core/app/ads_hooks.h"
+#include "economy/main_kwip_manager.h"
+#include "economy/market/market_hooks.h"
+#include "engagement/ads/ads_main.h"
+#include "engagement/ads/local_ads.h"
+#include "engagement/ads/native_ads_storage.h"
+#include "platform/scene/app.h"
+
 namespace engagement {
 
-void Install() {}
+void Install() {
+  using AdvertisingSystem::AdsMain;
+  platform::Service<platform::AdsClient>() = std::make_shared<AdvertisingSystem::LocalAds>();
+  platform::Slot<Marketplace::AdsHooks>() = {
+      [](std::function<void(bool)> result) { return AdsMain::ShowRewarded(std::move(result)); },
+      AdsMain::RewardedIsReady};
+  platform::Slot<core::AdsHooks>().initialize = AdsMain::Initialize;
+  platform::Slot<MainManagerHooks>().kitOffersOf = AdvertisingSystem::NativeAdsStorage::KitsListing;
+}
 
 }  // namespace engagement

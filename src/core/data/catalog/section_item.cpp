@@ -29,11 +29,13 @@ bool SectionItem::RequiredItemsCheck() const {
            const std::optional<SectionItem> required =
                Customization::TotalItemsStorage::GetItem(requiredId, true, false);
            if (!required) return false;
-           const std::string section(platform::EnumName(required->typeInfo));
-           return std::ranges::count(platform::Slot<core::InventoryHooks>().selectedItemsOf(section),
-                                     requiredId) > 0;
+           return std::ranges::count(
+                      platform::Slot<core::InventoryHooks>().selectedItemsOf(required->Section()),
+                      requiredId) > 0;
          });
 }
+
+std::string SectionItem::Section() const { return std::string(platform::EnumName(typeInfo)); }
 
 SectionItem SectionItem::Clone() const {
   SectionItem copy = *this;

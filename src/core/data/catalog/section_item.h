@@ -25,6 +25,7 @@ class SectionItem : public BaseItem {
   int SortingId() const override;   ///< By type first.
   bool RequiredItemsCheck() const;  ///< It requires nothing, or one of the required items is equipped.
   SectionItem Clone() const;        ///< Never a time-limited one.
+  std::string Section() const;      ///< Where the inventory keeps it: the name of its type.
 
   SectionItemType typeInfo = SectionItemType::map;
   int rarity = 0;  ///< An index into the catalogue's rarity colours.

@@ -1,0 +1,29 @@
+#include "economy/cases/roulette_storage.h"
+
+#include "platform/scene/types/type.h"
+
+namespace Marketplace::Roulette {
+
+VELTO_CATALOGUE(RouletteStorage);
+
+void DropContainer::Describe(platform::Type<DropContainer>& type) {
+  type.Base<SectionItemBase>()
+      .Field("isDefault", &DropContainer::isDefault)
+      .Field("probability", &DropContainer::probability);
+}
+
+void RouletteStorage::Describe(platform::Type<RouletteStorage>& type) {
+  type.Field("dropItems", &RouletteStorage::dropItems);
+}
+
+RouletteStorage& RouletteStorage::Storage() {
+  auto* storage = GetStorage<RouletteStorage>();
+  if (!storage) throw platform::ReadError("there is no resource \"RouletteStorage\"");
+  if (!storage->sorted_) {
+    storage->Sort();
+    storage->sorted_ = true;
+  }
+  return *storage;
+}
+
+}  // namespace Marketplace::Roulette

@@ -1,0 +1,64 @@
+#include "economy/market/marketplace_items.h"
+
+#include <algorithm>
+
+#include "platform/scene/types/type.h"
+
+namespace Marketplace {
+
+VELTO_CATALOGUE(MarketplaceItems);
+
+void MarketplaceItems::Describe(platform::Type<MarketplaceItems>& type) {
+  type.Field("marketItems", &MarketplaceItems::marketItems);
+}
+
+MarketplaceItems& MarketplaceItems::Storage() {
+  auto* storage = GetStorage<MarketplaceItems>();
+  if (!storage) throw platform::ReadError("there is no resource \"MarketplaceItems\"");
+  if (!storage->sorted_) {
+    storage->Sort();
+    storage->sorted_ = true;
+  }
+  return *storage;
+}
+
+const MarketItem* MarketplaceItems::GetBaseProduct(const std::string& id) {
+  const auto found = std::ranges::find(Items(), id, &MarketItem::id);
+  return found == Items().end() ? nullptr : &*found;
+}
+
+const MarketItem* MarketplaceItems::GetByItemId(const std::string& id) {
+  const auto found = std::ranges::find(Items(), id, &MarketItem::itemId);
+  return found == Items().end() ? nullptr : &*found;
+}
+
+const MarketItem* MarketplaceItems::GetProduct(const std::string& id, bool recursive) {
+  const auto found = std::ranges::find(Items(), id, &MarketItem::CalculatedId);
+  if (found != Items().end()) return &*found;
+  if (!recursive) return nullptr;
+  for (const MarketItem& product : Items()) {
+    const auto variation = std::ranges::find(product.itemVariations, id, &MarketItem::CalculatedId);
+    if (variation != product.itemVariations.end()) return &*variation;
+  }
+  return nullptr;
+}
+
+SortedScriptable::Pointer MarketplaceItems::CompareLocalAndRemoteData(const Pointer& remote) {
+  const auto& server = dynamic_cast<const MarketplaceItems&>(*remote);
+  for (MarketItem& local : marketItems) {
+    const auto twin = std::ranges::find(server.marketItems, local.id, &MarketItem::id);
+    if (twin == server.marketItems.end()) continue;
+    local.cost = twin->cost;
+    local.costType = twin->costType;
+    local.discountInfo = twin->discountInfo;
+    local.discountTime = twin->discountTime;
+    local.sortID = twin->sortID;
+    local._displayName = twin->_displayName;
+    local._description = twin->_description;
+    local.action = twin->action;
+    local.inversedAction = twin->inversedAction;
+  }
+  return shared_from_this();
+}
+
+}  // namespace Marketplace

@@ -1,0 +1,19 @@
+#include "economy/ranks/ranks_data.h"
+
+#include "platform/scene/types/type.h"
+
+namespace RankAndExperience {
+
+VELTO_CATALOGUE(RanksData);
+
+void Rank::Describe(platform::Type<Rank>& type) { type.Base<BaseItem>().Field("border", &Rank::border); }
+
+void RanksData::Describe(platform::Type<RanksData>& type) { type.Field("ranks", &RanksData::ranks); }
+
+RanksData& RanksData::Storage() {
+  auto* storage = GetStorage<RanksData>();
+  if (!storage) throw platform::ReadError("there is no resource \"RanksData\"");
+  return *storage;
+}
+
+}  // namespace RankAndExperience
