@@ -22,10 +22,14 @@ Wallets& State() { return platform::Slot<Wallets>(); }
 
 std::string RecordId(CostType type) { return std::string(platform::EnumName(type)); }
 
-void ReadSaved(Currency& currency) {
+/// A save without the record, such as one that replaced this, gives the start balance.
+void ReadSaved(Currency& currency, std::int32_t start) {
   const std::optional<Utility::SaveContainer> record =
       Utility::SavingStorage::TryGetValue(RecordId(currency.type));
-  if (!record) return;
+  if (!record) {
+    currency.value = start;
+    return;
+  }
   if (const std::optional<int> saved = platform::ParseInt(record->info)) {
     currency.value = *saved;
   } else {
@@ -56,6 +60,7 @@ const std::map<CostType, Currency>& CurrencyMain::Currencies() {
   std::map<CostType, CurrencyInfo>& infos = CurrenciesInfos();
   for (auto& [type, currency] : *currencies) {
     const auto info = infos.find(type);
+    const std::int32_t start = info != infos.end() ? info->second.value : 0;
     if (info != infos.end()) {
       info->second.isDirty = currency.isDirty;
       if (info->second.IsUnlim()) {
@@ -63,7 +68,7 @@ const std::map<CostType, Currency>& CurrencyMain::Currencies() {
         continue;
       }
     }
-    if (currency.isDirty) ReadSaved(currency);
+    if (currency.isDirty) ReadSaved(currency, start);
     currency.isDirty = false;
   }
   return *currencies;

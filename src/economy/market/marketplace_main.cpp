@@ -9,6 +9,7 @@
 #include "core/save/store/saving_storage.h"
 #include "core/ui/messages/message_canvas_marker.h"
 #include "economy/currency/currency_main.h"
+#include "economy/inventory/customization_main.h"
 #include "economy/market/market_hooks.h"
 #include "economy/market/marketplace_items.h"
 #include "platform/base/format.h"
@@ -52,7 +53,9 @@ std::map<std::string, platform::DateTime>& Activations() {
 
 void BuyStep(const std::optional<MarketItem>& product, const MarketplaceDelegate& onSuccess,
              const MarketplaceDelegate& onFailed) {
-  if (product) {
+  if (product && !MarketplaceMain::WouldGrant(*product)) {
+    MarketplaceMain::PurchaseFailed(*product, "It would give nothing.", onFailed);
+  } else if (product) {
     switch (product->costType) {
       case CostType::soft:
       case CostType::energy:
@@ -101,6 +104,22 @@ void MarketplaceMain::PurchaseFailed(const MarketItem& proudct, const std::strin
                                      const MarketplaceDelegate& onFailed) {
   if (onFailed) onFailed(proudct);
   Note("PurchaseFailed", proudct.id, reason);
+}
+
+bool MarketplaceMain::WouldGrant(const MarketItem& product) {
+  const std::vector<std::string> parts = product.Action(false);
+  const auto has = [&](std::string_view word) {
+    return std::ranges::any_of(parts,
+                               [&](const std::string& part) { return part.find(word) != std::string::npos; });
+  };
+  if (const auto currency = platform::ParseEnum<CostType>(product.itemId)) {
+    const int amount = parts.size() > 1 ? platform::ParseInt(parts[1]).value_or(0) : 0;
+    return amount <= 0 || CurrencyMain::CheckUpdate(*currency, 1);
+  }
+  if (has("pack") || has("kit_group")) return true;
+  if (has("ForPeriod") || has("UntilDate"))
+    return !Customization::CustomizationMain::ItemExist(product.itemId + "_temp");
+  return !has("if_not_exist") || !Customization::CustomizationMain::ItemExist(product.itemId);
 }
 
 bool MarketplaceMain::TrySpendCurrency(const MarketItem& item) {

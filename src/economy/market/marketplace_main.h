@@ -33,6 +33,9 @@ class MarketplaceMain {
   static void PurchaseDone(const MarketItem& proudct, const MarketplaceDelegate& onSuccess);
   static void PurchaseFailed(const MarketItem& proudct, const std::string& reason,
                              const MarketplaceDelegate& onFailed);
+  /// Whether buying it now would give the player something: not when the one item it gives is owned, its
+  /// time-limited copy runs, or the currency that it adds is full.
+  static bool WouldGrant(const MarketItem& product);
   /// Takes the price, when the balance covers it.
   static bool TrySpendCurrency(const MarketItem& item);
 

@@ -1,0 +1,133 @@
+#include <set>
+
+#include "core/data/catalog/total_items_storage.h"
+#include "core/save/store/saving_storage.h"
+#include "economy/cases/roulette_logic.h"
+#include "economy/currency/currency_main.h"
+#include "economy/inventory/customization_initializator.h"
+#include "economy/main_kwip_manager.h"
+#include "economy/market/marketplace_items.h"
+#include "economy/ranks/ranks_data.h"
+#include "economy_test.h"
+#include "engagement/ads/native_ads_storage.h"
+#include "platform/base/names.h"
+#include "platform/render/sprite_atlas.h"
+#include "platform/scene/scene_object.h"
+
+namespace {
+
+using Customization::TotalItemsStorage;
+using Marketplace::CostType;
+using Marketplace::MarketItem;
+
+/// The shipped catalogues, as a player meets them.
+using ShippedEconomy = support::EconomyTest;
+
+bool Catalogued(const std::string& id) { return TotalItemsStorage::GetItem(id, true, false).has_value(); }
+
+bool IconExists(Utility::IconType type, const std::string& name) {
+  const auto atlas = platform::SpriteAtlas::Load(std::string(platform::EnumName(type)));
+  return atlas && atlas->Find(name);
+}
+
+TEST_F(ShippedEconomy, EveryIdAndIconResolves) {
+  for (const SectionItem& item : TotalItemsStorage::Items()) {
+    EXPECT_TRUE(IconExists(item.iconType, item.iconName)) << item.id;
+    EXPECT_LT(item.rarity, std::ssize(TotalItemsStorage::RarityColors())) << item.id;
+    for (const RenderOption& option : item.renderOptions) {
+      for (const RenderStep& step : option.renderSteps) {
+        if (step.renderType != RenderType::ItemInfo) continue;
+        const std::size_t slash = step.renderInfo.find('/');
+        const auto part = TotalItemsStorage::GetItem(step.renderInfo.substr(slash + 1), true, false);
+        ASSERT_TRUE(part) << item.id << ": " << step.renderInfo;
+        EXPECT_EQ(part->Section(), step.renderInfo.substr(0, slash)) << item.id;
+      }
+    }
+  }
+  std::vector<const MarketItem*> products;
+  for (const MarketItem& product : Marketplace::MarketplaceItems::Items()) {
+    products.push_back(&product);
+    for (const MarketItem& variation : product.itemVariations) products.push_back(&variation);
+  }
+  for (const MarketItem* product : products) EXPECT_TRUE(Catalogued(product->itemId)) << product->id;
+  for (const auto& drop : Marketplace::Roulette::RouletteStorage::Items())
+    EXPECT_TRUE(Catalogued(drop.itemId)) << drop.id;
+  for (const auto& offer : AdvertisingSystem::NativeAdsStorage::Ads())
+    EXPECT_TRUE(Catalogued(offer.itemId)) << offer.id;
+  for (const auto& group : AdvertisingSystem::NativeAdsStorage::AdGroups())
+    EXPECT_TRUE(Catalogued(group.itemId)) << group.id;
+  for (const auto& rank : RankAndExperience::RanksData::Storage().ranks)
+    EXPECT_TRUE(IconExists(rank.iconType, rank.iconName)) << rank.id;
+  EXPECT_EQ(RankAndExperience::RanksData::Storage().ranks.size(), 10);
+}
+
+TEST_F(ShippedEconomy, EveryProductGrantsWithoutAFault) {
+  for (const MarketItem& product : Marketplace::MarketplaceItems::Items()) {
+    Utility::SavingStorage::RemoveAll();
+    MainKwipManager::ParseAction(product, Utility::SavePriority::NoSync, false);
+    EXPECT_FALSE(Utility::SavingStorage::Data().saves.empty()) << product.id;
+  }
+}
+
+TEST_F(ShippedEconomy, WearablesCoverEveryTypeAndRarityAndEveryCaseCanDrop) {
+  std::set<std::pair<SectionItemType, int>> kinds;
+  int wearables = 0;
+  for (const SectionItem& item : TotalItemsStorage::ActiveItems()) {
+    if (item.typeInfo == SectionItemType::lootbox) {
+      const auto drops = Marketplace::Roulette::RouletteLogic::GetSectionDropItemsList(item.id, -1);
+      EXPECT_TRUE(std::ranges::any_of(drops, [](const auto& drop) { return drop.probability > 0; }))
+          << item.id;
+    }
+    if (std::ranges::count(
+            std::vector{SectionItemType::skin, SectionItemType::hairstyle, SectionItemType::outerwear,
+                        SectionItemType::trousers, SectionItemType::shoes},
+            item.typeInfo) == 0) {
+      continue;
+    }
+    ++wearables;
+    kinds.insert({item.typeInfo, -1});
+    kinds.insert({SectionItemType::map, item.rarity});
+  }
+  EXPECT_GE(wearables, 40);
+  EXPECT_EQ(kinds.size(), 5 + 6);
+  for (const char* id :
+       {"daily_case", "case_street", "case_speed", "case_legend", "remove_ads", "kit_sprinter"})
+    EXPECT_TRUE(Catalogued(id)) << id;
+}
+
+TEST_F(ShippedEconomy, ANewPlayerCanPlayBuyAndAlwaysGetEnergy) {
+  const auto& storage = Marketplace::CurrencyStorage::Storage();
+  const Marketplace::DisposeEvent* play = storage.GetEvent("PlayEnergy");
+  ASSERT_TRUE(play);
+  EXPECT_GE(Marketplace::CurrencyMain::GetCurrency(CostType::energy), -play->GetValue(0));
+  const auto& energy = Marketplace::CurrencyMain::CurrenciesInfos().at(CostType::energy);
+  EXPECT_LT(energy.value, energy.maxValue) << "so that a player sees it come back";
+  EXPECT_TRUE(std::ranges::any_of(energy.changes,
+                                  [](const auto& rule) { return rule.cooldown > 0 && rule.growth > 0; }));
+
+  int cheapest = std::numeric_limits<int>::max();
+  bool videoEnergy = false;
+  for (const MarketItem& product : Marketplace::MarketplaceItems::Items()) {
+    EXPECT_NE(product.costType, CostType::real) << product.id;
+    if (product.costType == CostType::soft && product.cost > 0) cheapest = std::min(cheapest, product.cost);
+    videoEnergy |= product.costType == CostType::ad && product.itemId == "energy";
+  }
+  EXPECT_TRUE(videoEnergy);
+  EXPECT_GT(cheapest, Marketplace::CurrencyMain::GetCurrency(CostType::soft)) << "earned, not given";
+  EXPECT_LE(cheapest, 2 * Marketplace::CurrencyMain::GetCurrency(CostType::soft));
+}
+
+TEST_F(ShippedEconomy, StartingItemsAreWornAndCannotBeSold) {
+  auto& inventory = Spawn(R"({"template": "economy/Inventory"})");
+  Step();
+  const auto& start = inventory.Get<Customization::CustomizationInitializator>()->startItems;
+  EXPECT_EQ(start.size(), 5);
+  for (const auto& entry : start) {
+    const auto item = TotalItemsStorage::GetItem(entry.id, true, false);
+    ASSERT_TRUE(item) << entry.id;
+    EXPECT_EQ(item->sellCost, 0) << entry.id;
+    EXPECT_TRUE(Customization::CustomizationMain::IsSelected(entry.id)) << entry.id;
+  }
+}
+
+}  // namespace
