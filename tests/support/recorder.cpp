@@ -22,6 +22,8 @@ void Recorder::Describe(platform::Type<Recorder>& type) {
       .Method(
           "Number", +[](float number) { Note(platform::ToText(number)); })
       .Method(
+          "Vector", +[](platform::Vec3 vector) { Note(platform::ToText(platform::Value(vector))); })
+      .Method(
           "Agree", +[](const Helpers::ConditionAnswer& answer) { answer(true); });
 }
 

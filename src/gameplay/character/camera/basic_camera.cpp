@@ -1,5 +1,7 @@
 #include "gameplay/character/camera/basic_camera.h"
 
+#include <limits>
+
 #include "gameplay/character/movement/speed_extensions.h"
 #include "platform/render/camera.h"
 #include "platform/scene/types/type.h"
@@ -59,7 +61,9 @@ void BasicCamera::Describe(platform::Type<BasicCamera>& type) {
 BasicCamera* BasicCamera::ActiveCamera() { return platform::Slot<LastActivated>().camera; }
 
 platform::Vec3 BasicCamera::GenerateInfluencedVector(platform::Vec3 base, platform::Vec3 influence) {
-  return base * influence;
+  // A dropped axis stays 0 whatever comes in, even a look input that has overflowed.
+  const platform::Vec3 kept = glm::step(std::numeric_limits<float>::denorm_min(), glm::abs(influence));
+  return glm::mix(platform::Vec3(), base * influence, glm::bvec3(kept));
 }
 
 platform::Camera* BasicCamera::MCamera() const { return Object().Get<platform::Camera>(); }
@@ -70,9 +74,11 @@ void BasicCamera::SetActivated(bool activated) {
 }
 
 void BasicCamera::RotateCamera(platform::Vec3 direction) {
-  for (RotationSettings& settings : rotationSettings) {
-    settings.Rotate(GenerateInfluencedVector(direction, settings.influence * sensitivity_));
-  }
+  for (RotationSettings& settings : rotationSettings) RotateWithSettings(settings, direction);
+}
+
+void BasicCamera::RotateWithSettings(RotationSettings& settings, platform::Vec3 direction) const {
+  settings.Rotate(GenerateInfluencedVector(direction, settings.influence * sensitivity_));
 }
 
 void BasicCamera::SetTarget(platform::SceneObject* target) {

@@ -50,6 +50,8 @@ class BasicCamera : public platform::Component {
   void SetActivated(bool activated);
 
   virtual void RotateCamera(platform::Vec3 direction);
+  /// Turns by the direction scaled by the setting's influence and this camera's sensitivity.
+  void RotateWithSettings(RotationSettings& settings, platform::Vec3 direction) const;
   virtual void SetTarget(platform::SceneObject* target);
   virtual void UpdateLook();
 
