@@ -1,6 +1,7 @@
 #include "core/settings/settings.h"
 #include "core/ui/messages/info_pop_up.h"
 #include "core/ui/messages/message_manager.h"
+#include "economy/market/marketplace_items.h"
 #include "platform/device/device.h"
 #include "platform/scene/scenes.h"
 #include "support/world/world_test.h"
@@ -80,6 +81,28 @@ TEST_F(StartUp, WaitsOnTheUpdatePopUpUntilThePlayerIgnoresIt) {
     EXPECT_THAT(platform::Slot<platform::Device>().OpenedAddresses(),
                 testing::ElementsAre("market://details?id=" + platform::Device::AppIdentifier()));
   }
+}
+
+TEST_F(StartUp, TakesTheServersCataloguesAndKeepsThemForAStartWithoutIt) {
+  const auto cost = [] { return Marketplace::MarketplaceItems::GetBaseProduct("skin_scout")->cost; };
+  world.Server().SetCatalogue(
+      "MarketplaceItems",
+      platform::Json::Parse(R"({"marketItems": [{"id": "skin_scout", "cost": 99}]})").value());
+  ASSERT_TRUE(ReachesMenu("ann"));
+  EXPECT_EQ(cost(), 99);
+
+  world.Server().Stop();
+  world.Restart(world.Player("ann"));
+  ASSERT_TRUE(ReachesMenu("ann"));
+  world.Player("ann").TakeErrors();
+  EXPECT_EQ(cost(), 99);
+
+  world.Server().Start();
+  world.Server().SetCatalogue("MarketplaceItems", platform::Json::Parse(R"({"marketItems": 5})").value());
+  world.Restart(world.Player("ann"));
+  ASSERT_TRUE(ReachesMenu("ann"));
+  EXPECT_THAT(world.Player("ann").TakeErrors(), testing::ElementsAre(testing::HasSubstr("MarketplaceItems")));
+  EXPECT_EQ(cost(), 99) << "an unreadable copy leaves the last good one";
 }
 
 }  // namespace
