@@ -47,7 +47,8 @@ void RoomUpdatesController::PackageGroup::Describe(platform::Type<PackageGroup>&
 }
 
 void RoomUpdatesController::Describe(platform::Type<RoomUpdatesController>& type) {
-  type.Remote("RoomInfoChanged", &RoomUpdatesController::RoomInfoChanged, platform::From::Master)
+  type.Field("controlledTypes", &RoomUpdatesController::controlledTypes)
+      .Remote("RoomInfoChanged", &RoomUpdatesController::RoomInfoChanged, platform::From::Master)
       .Remote("RoomPackagesUpdated", &RoomUpdatesController::RoomPackagesUpdated, platform::From::Anyone)
       .Remote("RoomUserDeleted", &RoomUpdatesController::RoomUserDeleted, platform::From::Master);
 }
