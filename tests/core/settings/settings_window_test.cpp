@@ -2,6 +2,7 @@
 
 #include "core/settings/setting_ui_block.h"
 #include "core/settings/settings.h"
+#include "core/ui/messages/message_manager.h"
 #include "core/ui/windows/ui_panel_loader.h"
 #include "platform/scene/world.h"
 #include "platform/ui/controls/slider.h"
@@ -49,9 +50,11 @@ TEST_F(SettingsWindow, ASwitchChangesItsSettingAndBackCloses) {
   Step();
   EXPECT_EQ(Value("Sounds"), 0);
 
+  EXPECT_TRUE(UI::Messages::MessageManager::PopUpIsOpened());
   Press(platform::Key::Escape);
   Step(2);
   EXPECT_EQ(platform::FindObject("SettingsWindow"), nullptr);
+  EXPECT_FALSE(UI::Messages::MessageManager::PopUpIsOpened());
 }
 
 }  // namespace

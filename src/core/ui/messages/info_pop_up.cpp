@@ -95,6 +95,11 @@ void InfoPopUP::Close(bool force) {
   Object().Destroy();
 }
 
+void InfoPopUP::OnEnable() {
+  ShowHideWindow::OnEnable();
+  MessageManager::SetPopUpIsOpened(true);
+}
+
 void InfoPopUP::OnUpdate() {
   ScaleStep();
   if (platform::Input::KeyPressed(platform::Key::Escape)) Close(false);

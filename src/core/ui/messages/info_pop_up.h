@@ -34,6 +34,8 @@ class InfoPopUP : public Utility::UIElements::ShowHideWindow {
   void CloseUnforced() { Close(false); }
   virtual void UpdateFunctionality(const platform::Args& /*infos*/) {}
 
+  /// A pop-up counts as open also when it was opened as a panel, without the service.
+  void OnEnable() override;
   void OnUpdate() override;
 
   platform::Ref<platform::Text> headerField;
