@@ -3,6 +3,8 @@
 namespace session_test {
 namespace {
 
+using MultiplierSystem::MultiplierMainManager;
+
 class MasterWatchTest : public SessionWorldTest {
  protected:
   void ThreeInARoom() {
@@ -32,6 +34,23 @@ TEST_F(MasterWatchTest, ASlowClientInABusyRoomDoesNotMistakeItsLagForTheMastersS
   world.Wait(8);
   EXPECT_FALSE(Connection("bob").IsMaster());
   EXPECT_FALSE(Connection("cid").IsMaster()) << "only bob may take over";
+}
+
+TEST_F(MasterWatchTest, TheRoomsObjectsPassToTheNewMaster) {
+  ThreeInARoom();
+  world.Player("ann");
+  platform::SceneObject* made = MultiplierMainManager::MPInstantiate("character/Avatar", {}, {}, 0, true);
+  ASSERT_TRUE(made);
+  const int viewId = made->Get<platform::realtime::NetworkView>()->ViewId();
+  world.Wait(1);
+  world.Player("ann").Quit();
+  world.Wait(2);
+  for (const char* name : {"bob", "cid"}) {
+    world.Player(name);
+    const platform::realtime::NetworkView* view = platform::realtime::Network::FindView(viewId);
+    ASSERT_TRUE(view) << name;
+    EXPECT_EQ(view->IsMine(), std::string(name) == "bob") << name;
+  }
 }
 
 }  // namespace
