@@ -8,6 +8,7 @@
 #include "economy/market/marketplace_main.h"
 #include "economy/ranks/rank_system_main.h"
 #include "platform/scene/app.h"
+#include "session/session_hooks.h"
 
 namespace economy {
 
@@ -16,6 +17,10 @@ void Install() {
   platform::Slot<core::InventoryHooks>() = {
       [] { return CustomizationMain::GetSelectedItems(false); },
       [](const std::string& section) { return CustomizationMain::GetSelectedItems(section, false); }};
+
+  auto& session = platform::Slot<MultiplierSystem::SessionHooks>();
+  session.currentRank = [] { return RankAndExperience::RankSystemMain::CurrentRank(); };
+  session.currentExperience = [] { return RankAndExperience::RankSystemMain::CurrentExperience(); };
 
   // Read before anything of this run is saved, which moves it.
   const auto lastSave = Helpers::ServerTimePinger::LastUpdate();
