@@ -28,6 +28,7 @@ constexpr const char* kVerbs = R"(Verbs, one a line ('#' starts a comment):
   texts                        prints what can be read on screen
   shot FILE.png
   restart | quit               this player's game, keeping its data folder
+  away SECONDS                 this player's game is closed for so long, then started again
   server stop|start
   server setting KEY VALUE     a remote setting; the value null removes it
   damage FILE                  that file of this player's data folder, such as preferences.json

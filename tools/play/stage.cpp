@@ -125,6 +125,8 @@ void Stage::Perform(const Command& command) {
     follower_.reset();
     world_.Restart(Current(command));
     world_.Step();
+  } else if (verb == "away") {
+    Away(command);
   } else if (verb == "quit") {
     Current(command).Quit();
     world_.Step();

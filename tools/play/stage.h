@@ -44,6 +44,8 @@ class Stage {
   void PrintTexts();
   void Shot(const Command& command);
   void Server(const Command& command);
+  // In away.cpp.
+  void Away(const Command& command);
   // In players_in_view.cpp.
   void SeePlayers(const Command& command);
   void SeeMoved(const Command& command);

@@ -1,0 +1,16 @@
+#include "script_error.h"
+#include "stage.h"
+
+namespace play {
+
+void Stage::Away(const Command& command) {
+  RequireCount(command, 1, 1, "SECONDS");
+  support::TestPlayer& player = Current(command);
+  follower_.reset();
+  player.Quit();
+  world_.Wait(Number(command, 0));
+  world_.Restart(player);
+  world_.Step();
+}
+
+}  // namespace play
