@@ -37,6 +37,11 @@ std::optional<platform::DateTime>& CurrencySystemSingltone::RunStart() {
 }
 
 void CurrencySystemSingltone::OnStart() {
+  // The scene that brings it is entered again and again; the first one stays.
+  if (Instance() != this) {
+    Object().Destroy();
+    return;
+  }
   Object().KeepAcrossScenes();
   GlobalEventSystem::ges_Main::AddListener(GlobalEventSystem::Keys::kAplicationPaused,
                                            {this, &CurrencySystemSingltone::AplicationPausedChanged});

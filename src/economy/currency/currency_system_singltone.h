@@ -9,6 +9,7 @@
 namespace Marketplace {
 
 /// Runs the refills in every frame, and publishes every balance on the data bus under its cost type's name.
+/// One lives from the first menu on; the copies that later visits to the menu bring go away.
 class CurrencySystemSingltone : public platform::Component {
  public:
   static void Describe(platform::Type<CurrencySystemSingltone>& type);
