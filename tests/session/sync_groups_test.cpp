@@ -42,6 +42,9 @@ class SyncGroupsTest : public SessionWorldTest {
     world.onLaunch = [launch = world.onLaunch](support::TestPlayer& player) {
       launch(player);
       platform::Resources::Mount("test/Thing.json", kTemplate);
+      std::string quiet = kTemplate;
+      quiet.replace(quiet.find("\"data\""), 0, "\"initializeOnStart\": false, ");
+      platform::Resources::Mount("test/QuietThing.json", quiet);
     };
   }
 
@@ -75,6 +78,32 @@ TEST_F(SyncGroupsTest, TheMakersStateReachesEveryoneOnceAndLateJoinersFromTheRec
   world.Wait(1);
   EXPECT_THAT(ThingOf("ann").received, IsEmpty()) << "the maker never applies its own";
   EXPECT_THAT(ThingOf("bob").received, ElementsAre("red")) << "a group takes only the first value";
+}
+
+TEST_F(SyncGroupsTest, GroupsBeyondAnObjectsOwnAndUnreadableStateAreIgnored) {
+  Arrive("ann");
+  ASSERT_TRUE(WaitInRoom("ann"));
+  SpawnCharacter("ann");
+  Arrive("bob");
+  ASSERT_TRUE(WaitInRoom("bob"));
+  world.Player("ann");
+  platform::SceneObject* made = MultiplierMainManager::MPInstantiate("test/QuietThing", {}, {}, 0, false);
+  ASSERT_TRUE(made);
+  const std::string key =
+      "SyncManager_" + std::to_string(made->Get<platform::realtime::NetworkView>()->ViewId());
+  world.Wait(1);
+  EXPECT_THAT(ThingOf("bob").received, IsEmpty()) << "nothing was written yet";
+
+  world.Player("ann");
+  MultiplierSystem::RoomUpdatesController::UpdatePackage({key, "{not json"});
+  world.Wait(1);
+  EXPECT_THAT(ThingOf("bob").received, IsEmpty());
+
+  world.Player("ann");
+  MultiplierSystem::RoomUpdatesController::UpdatePackage(
+      {key, R"({"groups": [{"id": "paint", "Data": "green"}, {"id": "extra", "Data": "x"}]})"});
+  world.Wait(1);
+  EXPECT_THAT(ThingOf("bob").received, ElementsAre("green"));
 }
 
 }  // namespace
