@@ -36,8 +36,9 @@ std::optional<double> TimePage(int port, const std::string& board, int page) {
   const platform::Json data = platform::Json::Object{{"board", board}, {"page", page}};
   const platform::HttpRequest call = support::ApiCall("GetLeaderboard", "reader", {{"data", data.Dump()}});
   const double start = platform::SystemClock().Seconds();
-  const auto reply =
-      httplib::Client("127.0.0.1", port).Post(call.url, call.body, std::string(call.Header("Content-Type")));
+  httplib::Client client("127.0.0.1", port);
+  client.set_tcp_nodelay(true);  // As the game's client does; else a small body can wait for an ack.
+  const auto reply = client.Post(call.url, call.body, std::string(call.Header("Content-Type")));
   if (!reply || !platform::Contains(reply->body, "Player ")) return {};
   return (platform::SystemClock().Seconds() - start) * 1000;
 }

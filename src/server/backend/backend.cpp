@@ -15,7 +15,7 @@ Backend::Backend(const std::string& configFolder, const std::string& dataFolder,
       configuration_(configFolder, dataFolder),
       database_(dataFolder + "/backend.sqlite"),
       players_(database_),
-      boards_(database_, configuration_.BoardRulesByKey()) {
+      boards_(database_, players_, configuration_.BoardRulesByKey()) {
   if (sodium_init() < 0) throw std::runtime_error("libsodium cannot start");
 }
 

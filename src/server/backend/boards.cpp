@@ -1,7 +1,5 @@
 #include "server/backend/boards.h"
 
-#include <SQLiteCpp/Transaction.h>
-
 #include <algorithm>
 
 namespace server {
@@ -23,9 +21,8 @@ std::vector<BoardEntry> Boards::Page(const std::string& board, int page) {
   const std::vector<Place>& order = Order(board);
   const std::size_t first = static_cast<std::size_t>(page - 1) * kPageSize;
   std::vector<BoardEntry> entries;
-  const SQLite::Transaction oneRead(database_.Connection());  // Much cheaper than one for each row.
   for (std::size_t i = first; i < std::min(first + kPageSize, order.size()); ++i) {
-    entries.push_back(EntryAt(order, i));
+    entries.push_back(EntryAt(board, order, i));
   }
   return entries;
 }
@@ -34,16 +31,16 @@ std::optional<BoardEntry> Boards::Entry(const std::string& board, PlayerId playe
   const auto place = FindPlace(board, player);
   if (!place) return {};
   const std::vector<Place>& order = Order(board);
-  return EntryAt(order, std::ranges::lower_bound(order, *place) - order.begin());
+  return EntryAt(board, order, std::ranges::lower_bound(order, *place) - order.begin());
 }
 
 void Boards::Submit(const std::string& board, PlayerId player, std::int64_t value) {
   const auto old = FindPlace(board, player);
-  if (old && old->badness <= PlaceOf(board, 0, value).badness) return;
+  if (old && old->badness <= PlaceOf(board, 0, value, player).badness) return;
 
   std::vector<Place>& order = Order(board);
   database_.Change("REPLACE INTO scores (player, board, value) VALUES (?, ?, ?)", player, board, value);
-  const Place place = PlaceOf(board, database_.Connection().getLastInsertRowid(), value);
+  const Place place = PlaceOf(board, database_.Connection().getLastInsertRowid(), value, player);
   if (old) order.erase(std::ranges::lower_bound(order, *old));
   order.insert(std::ranges::lower_bound(order, place), place);
 }
@@ -59,31 +56,35 @@ void Boards::MoveScores(PlayerId from, PlayerId to) {
   }
 }
 
-Boards::Place Boards::PlaceOf(const std::string& board, std::int64_t score, std::int64_t value) const {
-  return {rules_.at(board).higherIsBetter ? -value : value, score};
+Boards::Place Boards::PlaceOf(const std::string& board, std::int64_t score, std::int64_t value,
+                              PlayerId player) const {
+  return {rules_.at(board).higherIsBetter ? -value : value, score, player};
 }
 
 std::optional<Boards::Place> Boards::FindPlace(const std::string& board, PlayerId player) {
   Query row = database_.Select("SELECT id, value FROM scores WHERE player = ? AND board = ?", player, board);
-  return row.Next() ? std::optional(PlaceOf(board, row.Integer(0), row.Integer(1))) : std::nullopt;
+  return row.Next() ? std::optional(PlaceOf(board, row.Integer(0), row.Integer(1), player)) : std::nullopt;
 }
 
 std::vector<Boards::Place>& Boards::Order(const std::string& board) {
   if (const auto known = orders_.find(board); known != orders_.end()) return known->second;
   std::vector<Place> order;
-  for (Query row = database_.Select("SELECT id, value FROM scores WHERE board = ?", board); row.Next();) {
-    order.push_back(PlaceOf(board, row.Integer(0), row.Integer(1)));
+  // The names come along, so that no page needs SQL.
+  for (Query row = database_.Select("SELECT scores.id, value, player, name FROM scores JOIN players ON "
+                                    "players.id = player WHERE board = ?",
+                                    board);
+       row.Next();) {
+    order.push_back(PlaceOf(board, row.Integer(0), row.Integer(1), row.Integer(2)));
+    players_.RememberName(row.Integer(2), row.Text(3));
   }
   std::ranges::sort(order);
   return orders_[board] = std::move(order);
 }
 
-BoardEntry Boards::EntryAt(const std::vector<Place>& order, std::size_t index) {
-  Query row = database_.Select(
-      "SELECT name, value FROM scores JOIN players ON players.id = player WHERE scores.id = ?",
-      order[index].score);
-  row.Next();
-  return {row.Text(0), static_cast<int>(index) + 1, row.Integer(1)};
+BoardEntry Boards::EntryAt(const std::string& board, const std::vector<Place>& order, std::size_t index) {
+  const Place& place = order[index];
+  const std::int64_t value = rules_.at(board).higherIsBetter ? -place.badness : place.badness;
+  return {players_.Name(place.player), static_cast<int>(index) + 1, value};
 }
 
 }  // namespace server

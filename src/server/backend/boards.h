@@ -24,13 +24,14 @@ struct BoardEntry {
 };
 
 /// The leaderboards: each player's best value on each board. SQL can find a position only by counting
-/// rows, so the order of every board that has been read is also kept in memory, at 16 bytes a score.
+/// rows, so the order of every board that has been read is also kept in memory, at 24 bytes a score, and a
+/// page is read from there without SQL.
 class Boards {
  public:
   static constexpr int kPageSize = 20;
 
-  Boards(Database& database, std::map<std::string, BoardRules> rules)
-      : database_(database), rules_(std::move(rules)) {}
+  Boards(Database& database, Players& players, std::map<std::string, BoardRules> rules)
+      : database_(database), players_(players), rules_(std::move(rules)) {}
 
   const BoardRules* Rules(const std::string& board) const;  ///< Null for an unknown board.
   std::vector<std::string> BoardsOf(PlayerId player);
@@ -47,16 +48,18 @@ class Boards {
   /// Sorts best first.
   struct Place {
     std::int64_t badness;
-    std::int64_t score;
+    std::int64_t score;  ///< Unique, so it settles the order of equal values.
+    PlayerId player;
     auto operator<=>(const Place&) const = default;
   };
 
-  Place PlaceOf(const std::string& board, std::int64_t score, std::int64_t value) const;
+  Place PlaceOf(const std::string& board, std::int64_t score, std::int64_t value, PlayerId player) const;
   std::optional<Place> FindPlace(const std::string& board, PlayerId player);
   std::vector<Place>& Order(const std::string& board);
-  BoardEntry EntryAt(const std::vector<Place>& order, std::size_t index);
+  BoardEntry EntryAt(const std::string& board, const std::vector<Place>& order, std::size_t index);
 
   Database& database_;
+  Players& players_;
   std::map<std::string, BoardRules> rules_;
   std::map<std::string, std::vector<Place>> orders_;
 };

@@ -15,9 +15,10 @@ PlayerId Players::FindOrAdd(const std::string& identity) {
   return database_.Connection().getLastInsertRowid();
 }
 
-std::string Players::Name(PlayerId player) {
+const std::string& Players::Name(PlayerId player) {
+  if (const auto known = names_.find(player); known != names_.end()) return known->second;
   Query row = database_.Select("SELECT name FROM players WHERE id = ?", player);
-  return row.Next() ? row.Text(0) : "";
+  return names_[player] = row.Next() ? row.Text(0) : "";
 }
 
 std::optional<std::string> Players::Save(PlayerId player) {
@@ -30,6 +31,7 @@ void Players::StoreSave(PlayerId player, const std::string& name, const std::str
   database_.Change("UPDATE players SET name = ? WHERE id = ?", name, player);
   database_.Change("REPLACE INTO saves (player, document) VALUES (?, ?)", player, document);
   transaction.commit();
+  names_[player] = name;
 }
 
 void Players::StorePushToken(PlayerId player, const std::string& token) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "server/backend/database.h"
 
@@ -18,7 +19,10 @@ class Players {
   std::optional<PlayerId> Find(const std::string& identity);
   PlayerId FindOrAdd(const std::string& identity);
 
-  std::string Name(PlayerId player);
+  /// Kept in memory once read, as board pages show many names.
+  const std::string& Name(PlayerId player);
+  /// For whoever has read a name along with other data.
+  void RememberName(PlayerId player, std::string name) { names_.try_emplace(player, std::move(name)); }
   std::optional<std::string> Save(PlayerId player);
 
   void StoreSave(PlayerId player, const std::string& name, const std::string& document);
@@ -27,6 +31,7 @@ class Players {
 
  private:
   Database& database_;
+  std::unordered_map<PlayerId, std::string> names_;
 };
 
 }  // namespace server

@@ -110,6 +110,8 @@ TEST_F(BackendTest, BoardsComeInPages) {
   EXPECT_THAT(Rows("time", 2), ElementsAre("21 p21 21", "22 p22 22"));
   EXPECT_THAT(Rows("time", 2'000'000'000), ElementsAre());
   EXPECT_EQ(Ask("GetLeaderboard", "p22", PageOf("time", 1))["localUserPos"], Json(22));
+  Call("SendUserInfo", "p22", Upload("Zed"));
+  EXPECT_THAT(Rows("time", 2), ElementsAre("21 p21 21", "22 Zed 22")) << "a new name shows at once";
 }
 
 TEST_F(BackendTest, AGuestsTimesFollowTheSaveIntoTheAccount) {
