@@ -92,6 +92,7 @@ Json::Json(int value) : value_(std::int64_t{value}) {}
 Json::Json(std::int64_t value) : value_(value) {}
 Json::Json(float value) : value_(std::strtod(fmt::format("{}", value).c_str(), nullptr)) {}
 Json::Json(double value) : value_(value) {}
+Json::Json(std::nullptr_t) : Json() {}
 Json::Json(const char* value) : value_(std::string(value)) {}
 Json::Json(std::string_view value) : value_(std::string(value)) {}
 Json::Json(std::string value) : value_(std::move(value)) {}

@@ -20,6 +20,7 @@ class Json {
 
   // Out of line, like everything that touches the variant: that keeps this header cheap to use.
   Json();
+  Json(std::nullptr_t);  ///< Null too, rather than a text made from a null pointer.
   Json(bool value);
   Json(int value);
   Json(std::int64_t value);

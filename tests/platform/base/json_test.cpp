@@ -9,6 +9,7 @@ TEST(Json, KeepsOrderAndPrecision) {
   const std::string text = R"({"z":9007199254740993,"a":[0.1,true,null,"é"]})";
   EXPECT_EQ(Json::Parse(text)->Dump(), text);
   EXPECT_EQ(Json(0.1f).Dump(), "0.1");
+  EXPECT_TRUE(Json(nullptr).IsNull());
 }
 
 TEST(Json, SaysWhereATextIsBrokenAndSurvivesHostileOnes) {
