@@ -33,6 +33,7 @@ void ThirdPersonCamera::Describe(platform::Type<ThirdPersonCamera>& type) {
       .Field("positionDamping", &ThirdPersonCamera::positionDamping)
       .Field("distanceDamping", &ThirdPersonCamera::distanceDamping)
       .Field("bypassObjects", &ThirdPersonCamera::bypassObjects)
+      .Field("targetAngle", &ThirdPersonCamera::targetAngle_)
       .Method("RotationChanged", &ThirdPersonCamera::RotationChanged);
 }
 
