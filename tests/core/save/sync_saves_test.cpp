@@ -6,6 +6,7 @@
 #include "core/net/social/social_api_main.h"
 #include "platform/scene/types/type.h"
 #include "support/recorder.h"
+#include "support/temp_folder.h"
 
 namespace Utility {
 namespace {
@@ -13,9 +14,13 @@ namespace {
 using platform::HttpResponse;
 using platform::Json;
 
-class SyncSavesTest : public core::BackendTest {
+struct DataFolder {
+  support::TempFolder folder;
+};
+
+class SyncSavesTest : private DataFolder, public core::BackendTest {
  protected:
-  SyncSavesTest() {
+  SyncSavesTest() : BackendTest(folder.Path()) {
     answers["SendUserInfo"] = [this](const Json& body) {
       uploads.push_back(body["data"].String());
       return Text("ok");
@@ -114,6 +119,17 @@ TEST_F(SyncSavesTest, ADisabledSyncReportsSuccessAndAsksNothing) {
   Write("a", SavePriority::Important);
   Step(3);
   EXPECT_TRUE(uploads.empty());
+}
+
+TEST_F(SyncSavesTest, ASignInToAnEmptyAccountSendsTheSaveAlsoWhenTheStartCouldNotFetchIt) {
+  ASSERT_EQ(Activate({500, ""}), false);
+  TakeErrors();
+  Write("a", SavePriority::Important);
+  answers["GetUserInfo"] = [](const Json&) { return Text("error code 1"); };
+  SocialSystem::SocialApiMain::Activate({});
+  Step(4);
+  ASSERT_EQ(uploads.size(), 1u);
+  EXPECT_TRUE(TotalContainer::Parse(uploads[0])->saves.size() == 1);
 }
 
 }  // namespace

@@ -172,7 +172,10 @@ void SyncSaves::Release(bool uploadLocal) {
   awaitingAccount_ = false;
   platform::Preferences::Set(kSaveOwnerPreference, CurrentOwner());
   platform::Preferences::Flush();
-  if (uploadLocal && Activated()) syncInfoImportant = SavingStorage::FormatedData();
+  if (!uploadLocal) return;
+  // Also in a run whose start could not fetch the save: the player has chosen, and the account is known.
+  DropWaiting();
+  TrySend(SavingStorage::FormatedData());
 }
 
 void SyncSaves::CheckAndResolveSaveConflicts(std::function<void()> whenRestored) {
