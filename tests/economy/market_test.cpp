@@ -1,5 +1,6 @@
 #include "core/save/store/saving_storage.h"
 #include "economy/currency/currency_main.h"
+#include "economy/market/discount_ui.h"
 #include "economy/market/market_hooks.h"
 #include "economy/market/marketplace_items.h"
 #include "economy/market/marketplace_main.h"
@@ -7,6 +8,7 @@
 #include "platform/scene/preferences.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/types/type.h"
+#include "platform/ui/text.h"
 #include "support/recorder.h"
 
 namespace Marketplace {
@@ -186,6 +188,32 @@ TEST_F(Market, ACooldownStartsAtEachPurchaseAndIsReadAgainFromAReplacedSave) {
   EXPECT_TRUE(hat.IsActivated());
   clock.Advance(30 * 3600);
   EXPECT_TRUE(hat.IsActivated());
+}
+
+}  // namespace
+}  // namespace Marketplace
+
+namespace Marketplace {
+namespace {
+
+TEST_F(Market, ABadgeShowsTheOldPriceAndTheShareSaved) {
+  auto& tile = Spawn(
+      R"({"children": [{"name": "Old", "components": {"Text": {}}}, {"name": "Share", "components": {"Text": {}}},
+      {"name": "Price", "components": {"Text": {}}}, {"name": "Clock", "components": {"Text": {}}}],
+      "components": {"DiscountUI": {"oldPrice": "Old", "percentage": "Share", "defaultPrice": "Price", "timer": "Clock", "renderers": ["Old", "Share"]}}})");
+  Step();
+  auto& badge = *tile.Get<DiscountUI>();
+  const auto text = [&](const char* name) { return tile.Find(name)->Get<platform::Text>()->text; };
+  badge.TryGenerate(Product(CostType::soft, 200, "150"));
+  EXPECT_EQ(text("Old"), "2\u03360\u03360\u0336");
+  EXPECT_EQ(text("Share"), "-25%");
+  EXPECT_EQ(text("Price"), "150");
+  badge.TryGenerate(Product(CostType::soft, 0, "0"));
+  EXPECT_EQ(text("Share"), "");
+  Step();
+  EXPECT_FALSE(tile.Find("Old")->Active()) << "an endless discount has no time to count";
+  badge.TryGenerate(Product(CostType::soft, 200, "none"));
+  EXPECT_FALSE(tile.Find("Share")->Active());
 }
 
 }  // namespace

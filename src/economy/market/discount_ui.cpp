@@ -1,0 +1,89 @@
+#include "economy/market/discount_ui.h"
+
+#include "platform/base/format.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/types/type.h"
+#include "platform/ui/text.h"
+
+namespace Marketplace {
+namespace {
+
+/// Every character followed by a combining long stroke overlay.
+std::string StrikeThrough(const std::string& text) {
+  std::string struck;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    struck += text[i];
+    const bool continues = i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80;
+    if (!continues) struck += "\u0336";
+  }
+  return struck;
+}
+
+}  // namespace
+
+VELTO_COMPONENT(DiscountUI);
+
+void DiscountUI::Describe(platform::Type<DiscountUI>& type) {
+  type.Field("prefix", &DiscountUI::prefix)
+      .Field("renderers", &DiscountUI::renderers)
+      .Field("oldPrice", &DiscountUI::oldPrice)
+      .Field("percentage", &DiscountUI::percentage)
+      .Field("timer", &DiscountUI::timer)
+      .Field("defaultPrice", &DiscountUI::defaultPrice)
+      .Method("TryGenerate", &DiscountUI::TryGenerate)
+      .Method("Activate", &DiscountUI::Activate)
+      .Method("DisableDiscount", &DiscountUI::DisableDiscount);
+}
+
+void DiscountUI::Generate(const std::optional<MarketItem>& info, platform::Text* defaultPriceText,
+                          const std::string& defaultCostFormat) {
+  if (defaultPriceText) defaultPrice = defaultPriceText;
+  if (info) localInfo = info;
+  if (localInfo && activatedLocal) localInfo->SetDiscountActivated(true);
+  const bool active = localInfo && localInfo->DiscountActivated();
+  for (const auto& renderer : renderers) {
+    if (renderer) renderer->SetActive(active);
+  }
+  if (!active) return;
+  if (oldPrice)
+    oldPrice->text =
+        StrikeThrough(localInfo->GenerateCostFormated(localInfo->id, std::to_string(localInfo->cost)));
+  if (defaultPrice)
+    defaultPrice->text = platform::Format(defaultCostFormat, {localInfo->CalculatedCostFormated()});
+  const float full = localInfo->GenerateCost(localInfo->id, static_cast<float>(localInfo->cost));
+  if (percentage) {
+    // Nothing is saved on what costs nothing.
+    percentage->text =
+        full > 0
+            ? prefix +
+                  std::to_string(platform::RoundToInt(100.0F - localInfo->CalculatedCost() / full * 100.0F)) +
+                  "%"
+            : "";
+  }
+  if (timer) countTimer = true;
+}
+
+void DiscountUI::Activate() {
+  activatedLocal = true;
+  Generate(std::nullopt, nullptr, "{0}");
+}
+
+void DiscountUI::DisableDiscount() {
+  for (const auto& renderer : renderers) {
+    if (renderer) renderer->SetActive(false);
+  }
+  discDisabled = true;
+}
+
+void DiscountUI::OnUpdate() {
+  if (!localInfo || !countTimer) return;
+  const double hours = localInfo->TimeLeft();
+  if (hours >= 0) {
+    if (timer) timer->text = Helpers::ServerTimePinger::GenerateDisplayTime(Helpers::TimeSpan{hours * 3600});
+    return;
+  }
+  DisableDiscount();
+  countTimer = false;
+}
+
+}  // namespace Marketplace
