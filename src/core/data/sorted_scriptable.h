@@ -47,6 +47,20 @@ class SortedScriptable : public std::enable_shared_from_this<SortedScriptable> {
     return dynamic_cast<T*>(Resolve(platform::kTypeName<T>, resourceName, load));
   }
 
+  /// The same for a catalogue that the game cannot do without. With `sorted`, it is sorted on first use,
+  /// after the server's copy was merged.
+  template <class T>
+  static T& RequireStorage(bool sorted = false) {
+    T* storage = GetStorage<T>();
+    if (!storage)
+      throw platform::ReadError("there is no resource \"" + std::string(platform::kTypeName<T>) + "\"");
+    if (sorted && !storage->sorted_) {
+      storage->Sort();
+      storage->sorted_ = true;
+    }
+    return *storage;
+  }
+
   /// Classes go by their names without namespaces. A dirty object is a server copy that awaits its merge.
   static void RegisterStorage(Pointer data, std::string_view className, bool isDirty, bool replaceIfExist);
   /// JSON text as an object of that class. Null, and `error` says why, when either is not understood.
@@ -68,6 +82,8 @@ class SortedScriptable : public std::enable_shared_from_this<SortedScriptable> {
   }
 
  private:
+  bool sorted_ = false;
+
   static SortedScriptable* Resolve(std::string_view className, std::string_view resourceName,
                                    Pointer (*load)(std::string_view));
   static bool AddParser(std::string_view className, Pointer (*parse)(std::string_view, std::string*));

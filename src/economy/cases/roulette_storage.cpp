@@ -16,14 +16,6 @@ void RouletteStorage::Describe(platform::Type<RouletteStorage>& type) {
   type.Field("dropItems", &RouletteStorage::dropItems);
 }
 
-RouletteStorage& RouletteStorage::Storage() {
-  auto* storage = GetStorage<RouletteStorage>();
-  if (!storage) throw platform::ReadError("there is no resource \"RouletteStorage\"");
-  if (!storage->sorted_) {
-    storage->Sort();
-    storage->sorted_ = true;
-  }
-  return *storage;
-}
+RouletteStorage& RouletteStorage::Storage() { return RequireStorage<RouletteStorage>(true); }
 
 }  // namespace Marketplace::Roulette

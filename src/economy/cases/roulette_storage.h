@@ -25,9 +25,6 @@ class RouletteStorage : public SortedScriptable {
   void Sort() override { SortItems(dropItems); }
 
   std::vector<DropContainer> dropItems;
-
- private:
-  bool sorted_ = false;
 };
 
 }  // namespace Marketplace::Roulette

@@ -109,11 +109,7 @@ void CurrencyStorage::Describe(platform::Type<CurrencyStorage>& type) {
       .Field("disposeEvents", &CurrencyStorage::disposeEvents);
 }
 
-CurrencyStorage& CurrencyStorage::Storage() {
-  auto* storage = GetStorage<CurrencyStorage>();
-  if (!storage) throw platform::ReadError("there is no resource \"CurrencyStorage\"");
-  return *storage;
-}
+CurrencyStorage& CurrencyStorage::Storage() { return RequireStorage<CurrencyStorage>(); }
 
 const DisposeEvent* CurrencyStorage::GetEvent(std::string_view id) const {
   const auto found = std::ranges::find(disposeEvents, id, &DisposeEvent::id);

@@ -12,15 +12,7 @@ void MarketplaceItems::Describe(platform::Type<MarketplaceItems>& type) {
   type.Field("marketItems", &MarketplaceItems::marketItems);
 }
 
-MarketplaceItems& MarketplaceItems::Storage() {
-  auto* storage = GetStorage<MarketplaceItems>();
-  if (!storage) throw platform::ReadError("there is no resource \"MarketplaceItems\"");
-  if (!storage->sorted_) {
-    storage->Sort();
-    storage->sorted_ = true;
-  }
-  return *storage;
-}
+MarketplaceItems& MarketplaceItems::Storage() { return RequireStorage<MarketplaceItems>(true); }
 
 const MarketItem* MarketplaceItems::GetBaseProduct(const std::string& id) {
   const auto found = std::ranges::find(Items(), id, &MarketItem::id);

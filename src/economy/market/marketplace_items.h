@@ -23,9 +23,6 @@ class MarketplaceItems : public SortedScriptable {
   void Sort() override { SortItems(marketItems); }
 
   std::vector<MarketItem> marketItems;
-
- private:
-  bool sorted_ = false;
 };
 
 }  // namespace Marketplace

@@ -10,10 +10,6 @@ void Rank::Describe(platform::Type<Rank>& type) { type.Base<BaseItem>().Field("b
 
 void RanksData::Describe(platform::Type<RanksData>& type) { type.Field("ranks", &RanksData::ranks); }
 
-RanksData& RanksData::Storage() {
-  auto* storage = GetStorage<RanksData>();
-  if (!storage) throw platform::ReadError("there is no resource \"RanksData\"");
-  return *storage;
-}
+RanksData& RanksData::Storage() { return RequireStorage<RanksData>(); }
 
 }  // namespace RankAndExperience

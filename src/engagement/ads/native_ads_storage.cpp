@@ -28,11 +28,7 @@ void NativeAdsStorage::Describe(platform::Type<NativeAdsStorage>& type) {
   type.Field("adGroups", &NativeAdsStorage::adGroups).Field("ads", &NativeAdsStorage::ads);
 }
 
-NativeAdsStorage& NativeAdsStorage::Storage() {
-  auto* storage = GetStorage<NativeAdsStorage>();
-  if (!storage) throw platform::ReadError("there is no resource \"NativeAdsStorage\"");
-  return *storage;
-}
+NativeAdsStorage& NativeAdsStorage::Storage() { return RequireStorage<NativeAdsStorage>(); }
 
 const AddInfo* NativeAdsStorage::GetAd(const std::string& id) {
   const auto found = std::ranges::find(Ads(), id, &AddInfo::id);

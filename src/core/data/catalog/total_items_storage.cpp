@@ -27,11 +27,7 @@ void TotalItemsStorage::Describe(platform::Type<TotalItemsStorage>& type) {
   type.Field("items", &TotalItemsStorage::items).Field("rarityColors", &TotalItemsStorage::rarityColors);
 }
 
-TotalItemsStorage& TotalItemsStorage::Storage() {
-  auto* storage = GetStorage<TotalItemsStorage>();
-  if (!storage) throw platform::ReadError("there is no resource \"TotalItemsStorage\"");
-  return *storage;
-}
+TotalItemsStorage& TotalItemsStorage::Storage() { return RequireStorage<TotalItemsStorage>(); }
 
 const std::vector<SectionItem>& TotalItemsStorage::ActiveItems() {
   return platform::Slot<ActiveItemsCache>().items;
