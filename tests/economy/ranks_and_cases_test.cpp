@@ -71,8 +71,8 @@ TEST_F(Cases, DropsFollowTheirWeights) {
   constexpr int kDraws = 8000;
   for (int i = 0; i < kDraws; ++i) ++drawn[RouletteLogic::CountDrop("box", std::nullopt)->id];
   EXPECT_EQ(drawn.size(), 3);
-  EXPECT_NEAR(drawn["c"], kDraws / 2, kDraws * 0.03);
-  EXPECT_NEAR(drawn["a"], kDraws / 4, kDraws * 0.03);
+  EXPECT_NEAR(drawn["c"], kDraws / 2.0, kDraws * 0.03);
+  EXPECT_NEAR(drawn["a"], kDraws / 4.0, kDraws * 0.03);
   EXPECT_EQ(RouletteLogic::CountDrop("chest", std::nullopt)->id, "c");
   EXPECT_FALSE(RouletteLogic::CountDrop("nothing", std::nullopt));
   EXPECT_EQ(RouletteLogic::GetDefaultItems("box").size(), 1);
