@@ -19,7 +19,8 @@ constexpr const char* kVerbs = R"(Verbs, one a line ('#' starts a comment):
   key NAME [SECONDS]           such as Space, W or Escape, held for so long
   touch ID down|move|up X Y    X and Y from 0 to 1, from the bottom left
   look DX DY                   moves the captured mouse by so many pixels
-  follow [POINT [SECONDS]]     steers along the current map's route, to that point or the finish
+  follow [keys] [POINT [SECONDS]]  steers along the current map's route, to that point or the finish,
+                               with the stick, look zone and jump button, or with keys and the mouse
   wait SECONDS
   see "TEXT" [SECONDS]         also: not-see; a text on the screen that holds TEXT
   number OBJECT > VALUE [SECONDS]   the number that an object shows; also >=, <, <= and =

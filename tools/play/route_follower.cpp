@@ -29,6 +29,7 @@ constexpr float kCorridor = 6.f;    ///< How far to the side a point may be pass
 constexpr float kMostPixels = 80;   ///< Of a look drag in one frame.
 constexpr float kFall = 6;          ///< Metres below the route at which a run has fallen off.
 constexpr float kSideSpeed = 4.5f;  ///< Near enough the character's own.
+constexpr float kKeySide = 0.25f;   ///< Of the stick's side, at which a side key is held instead.
 
 float Yaw(Vec3 direction) { return glm::degrees(std::atan2(direction.x, direction.z)); }
 
@@ -59,9 +60,9 @@ RouteFollower::Point RouteFollower::ReadPoint(const platform::Json& point,
   return {{xyz[0].Number(), xyz[1].Number(), xyz[2].Number()}, *kind};
 }
 
-RouteFollower::RouteFollower(support::TestPlayer& player, const std::filesystem::path& routes,
+RouteFollower::RouteFollower(support::TestPlayer& player, Hands hands, const std::filesystem::path& routes,
                              const std::vector<std::string>& scenes)
-    : player_(&player) {
+    : player_(&player), hands_(hands) {
   for (const std::string& scene : scenes) {
     const std::filesystem::path file = routes / (scene + ".json");
     if (!std::filesystem::exists(file)) continue;
@@ -89,7 +90,7 @@ bool RouteFollower::Steer(int until, std::string* problem) {
   const std::optional<platform::Rect> stick = platform::ShownRect(kStick);
   const std::optional<platform::Rect> lookZone = platform::ShownRect(kLookZone);
   const std::optional<platform::Rect> jumpButton = platform::ShownRect(kJumpButton);
-  if (!character || !stick || !lookZone || !jumpButton) {
+  if (!character || (hands_ == Hands::touches && (!stick || !lookZone || !jumpButton))) {
     *problem =
         !character ? "there is nobody to steer" : "the stick, the look zone or the jump button is not shown";
     return false;
@@ -113,28 +114,17 @@ bool RouteFollower::Steer(int until, std::string* problem) {
   lastYaw_ = yaw;
   Turn(Wrapped(glm::degrees(std::atan2(way.x, way.y)) - yaw));
 
-  // The look finger rests where it last was, and starts again from the middle near an edge.
-  if (!look_.down) Push(look_, lookZone->Center());
-  const float pixels = lastTurn_;
-  Vec2 moved = look_.position + Vec2(pixels, 0);
-  if (!lookZone->Contains(moved)) {
-    Lift(look_);
-    lastTurn_ = 0;
-  } else {
-    Push(look_, moved);
-  }
-
   // The stick's side counters drift, such as that of a moving platform, across the way to the point.
   const Vec2 drift = (Level(position) - lastPosition_.value_or(Level(position))) / platform::Time::Delta();
   lastPosition_ = Level(position);
   const Vec2 right = glm::length(way) > 0.01f ? Vec2(way.y, -way.x) / glm::length(way) : Vec2();
   const float side = glm::clamp(-0.3f * glm::dot(drift, right) / kSideSpeed, -0.5f, 0.5f);
-  Push(stick_, stick->Center() + Vec2(side, 1.f) * stick->size * 0.45f);
-  // Held, the button jumps again at each landing: the courses are laid out for that.
-  if (target.how == How::jump) {
-    Push(jump_, jumpButton->Center());
+  // Held, jump comes again at each landing: the courses are laid out for that.
+  const bool jump = target.how == How::jump;
+  if (hands_ == Hands::keys) {
+    ActWithKeys(side, jump);
   } else {
-    Lift(jump_);
+    ActWithTouches(*stick, *lookZone, *jumpButton, side, jump);
   }
   return false;
 }
@@ -155,6 +145,43 @@ void RouteFollower::Turn(float degrees) {
   lastTurn_ = glm::clamp(0.35f * degrees / degreesPerPixel_, -kMostPixels, kMostPixels);
 }
 
+void RouteFollower::ActWithTouches(const platform::Rect& stick, const platform::Rect& lookZone,
+                                   const platform::Rect& jumpButton, float side, bool jump) {
+  // The look finger rests where it last was, and starts again from the middle near an edge.
+  if (!look_.down) Push(look_, lookZone.Center());
+  const Vec2 moved = look_.position + Vec2(lastTurn_, 0);
+  if (!lookZone.Contains(moved)) {
+    Lift(look_);
+    lastTurn_ = 0;
+  } else {
+    Push(look_, moved);
+  }
+  Push(stick_, stick.Center() + Vec2(side, 1.f) * stick.size * 0.45f);
+  if (jump) {
+    Push(jump_, jumpButton.Center());
+  } else {
+    Lift(jump_);
+  }
+}
+
+void RouteFollower::ActWithKeys(float side, bool jump) {
+  if (lastTurn_ != 0) platform::Input::Push(platform::MouseMotion{{lastTurn_, 0}});
+  Hold(platform::Key::W, true);
+  Hold(platform::Key::A, side < -kKeySide);
+  Hold(platform::Key::D, side > kKeySide);
+  Hold(platform::Key::Space, jump);
+}
+
+void RouteFollower::Hold(platform::Key key, bool down) {
+  if (std::ranges::count(held_, key) == (down ? 1 : 0)) return;
+  platform::Input::Push(platform::KeyEvent{key, down});
+  if (down) {
+    held_.push_back(key);
+  } else {
+    std::erase(held_, key);
+  }
+}
+
 void RouteFollower::Push(Finger& finger, Vec2 position) {
   const auto phase = finger.down ? platform::TouchPhase::Moved : platform::TouchPhase::Began;
   if (finger.down && finger.position == position) return;
@@ -171,6 +198,7 @@ void RouteFollower::Lift(Finger& finger) {
 
 void RouteFollower::Let() {
   for (Finger* finger : {&stick_, &look_, &jump_}) Lift(*finger);
+  for (const platform::Key key : std::vector(held_)) Hold(key, false);
 }
 
 std::string RouteFollower::Whereabouts() const {

@@ -210,18 +210,22 @@ void Stage::Look(const Command& command) {
 }
 
 void Stage::Follow(const Command& command) {
-  RequireWords(command, 0, 2, "[POINT [SECONDS]]");
+  Command steps = command;
+  const bool keys = !steps.words.empty() && steps.words.front() == "keys";
+  if (keys) steps.words.erase(steps.words.begin());
+  RequireWords(steps, 0, 2, "[keys] [POINT [SECONDS]]");
   Current(command);
-  if (!follower_ || !follower_->Follows(*current_))
-    follower_.emplace(*current_, options_.routes, scenes_[current_->Name()]);
-  const int until = static_cast<int>(NumberOr(command, 0, -1));
+  const auto hands = keys ? RouteFollower::Hands::keys : RouteFollower::Hands::touches;
+  if (!follower_ || !follower_->Follows(*current_, hands))
+    follower_.emplace(*current_, hands, options_.routes, scenes_[current_->Name()]);
+  const int until = static_cast<int>(NumberOr(steps, 0, -1));
   std::string problem;
   const bool arrived = WaitUntil(
       [&] {
         current_->Game();
         return follower_->Steer(until, &problem) || !problem.empty();
       },
-      NumberOr(command, 1, 180), command.line);
+      NumberOr(steps, 1, 180), command.line);
   current_->Game();
   follower_->Let();
   world_.Step(2);
