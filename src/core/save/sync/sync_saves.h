@@ -32,6 +32,7 @@ class SyncSaves : public platform::Component, public ISaveChangeListener {
   float SyncDelta();  ///< Seconds for which unimportant changes are gathered.
   void TrySend(const std::string& text);
   /// Offers the account's save when the backend holds one; `whenRestored` runs once it replaced this one.
+  /// A sign-in to an account that the save does not belong to asks this by itself, with a scene reload.
   static void CheckAndResolveSaveConflicts(std::function<void()> whenRestored);
 
   void OnStart() override;
