@@ -73,14 +73,14 @@ void KwipCharacterManager::UpdateMooving() {
   } else {
     return;
   }
-  const Vec3 heading = HeadingVelocity();
-  velocity = {heading.x, velocity.y, heading.z};
+  calculatedVelocity = HeadingVelocity();
+  velocity = {calculatedVelocity.x, velocity.y, calculatedVelocity.z};
 }
 
 void KwipCharacterManager::Steer(Vec3 input) {
-  if (IsGrounded()) beforeJumpVelocity_ = input;
-  if (IsGrounded() || input.z != 0) tempInput_ = input.z;
-  if (autoRun && tempInput_ >= 0) tempInput_ = 1;
+  if (IsGrounded()) beforeJumpVelocity = input;
+  if (IsGrounded() || input.z != 0) tempInput = input.z;
+  if (autoRun && tempInput >= 0) tempInput = 1;
 
   if (LastSurfState() == SurfState::runing) {
     CalculateMoovingVelocity(1);
@@ -89,41 +89,41 @@ void KwipCharacterManager::Steer(Vec3 input) {
   }
   LimitReversing();
   tempVelocity.x =
-      -input.x * BaseSideSpeed() * CalculateHeightAcelerationWeight(input.x, beforeJumpVelocity_.x);
+      -input.x * BaseSideSpeed() * CalculateHeightAcelerationWeight(input.x, beforeJumpVelocity.x);
 }
 
 void KwipCharacterManager::CalculateMoovingVelocity(float coefficient) {
   float& speed = tempVelocity.z;
   const float plainSpeed = FrontMoveSpeed();
   if (IsGrounded() || !acelerateOnlyIfGrounded) {
-    if (autoRun && autoRunFromDefaultSpeed && tempInput_ > 0) speed = std::max(plainSpeed, speed);
+    if (autoRun && autoRunFromDefaultSpeed && tempInput > 0) speed = std::max(plainSpeed, speed);
     if (acelerationEnabled)
-      speed += WeightedInput() * Aceleration(speed, tempInput_) * Time::Delta() * coefficient;
+      speed += WeightedInput() * Aceleration(speed, tempInput) * Time::Delta() * coefficient;
   }
   if (autoRun || speed < 0) return;
   const bool chained = !acelerationSteps.empty() && !acelerateOnlyInAutoRun &&
-                       speed >= kChainSpeedShare * plainSpeed && tempInput_ >= kChainInput;
+                       speed >= kChainSpeedShare * plainSpeed && tempInput >= kChainInput;
   if (!chained) speed = WeightedInput() * plainSpeed * coefficient;
 }
 
 void KwipCharacterManager::UpdateSurfing() {
   CalculateMoovingVelocity(SurfAcelerationCoef());
   if (LastSurfState() != SurfState::surfing) return;
-  if (tempInput_ == 0) tempVelocity.z = 0;
+  if (tempInput == 0) tempVelocity.z = 0;
   // Rounding the ramp's last edge flattens the climb by chance, which would make every launch a lottery.
   const bool onFace = IsGrounded() && !LastMoovingSurface()->hit.onEdge;
-  if (onFace && Controller().Velocity().y > 0) lastSurfVelocity_ = Controller().Velocity().y;
+  if (onFace && Controller().Velocity().y > 0) lastSurfVelocity = Controller().Velocity().y;
 }
 
 void KwipCharacterManager::LimitReversing() {
   float& speed = tempVelocity.z;
   if (speed < 0 && !autoRun) speed = WeightedInput() * BackMoveSpeed();
-  wasFrontInput_ = !IsGrounded() && (wasFrontInput_ || tempInput_ > 0);
-  if (wasFrontInput_ || (autoRun && tempInput_ >= 0)) speed = std::max(0.0f, speed);
+  wasFrontInput = !IsGrounded() && (wasFrontInput || tempInput > 0);
+  if (wasFrontInput || (autoRun && tempInput >= 0)) speed = std::max(0.0f, speed);
 }
 
 float KwipCharacterManager::WeightedInput() const {
-  return tempInput_ * CalculateHeightAcelerationWeight(tempInput_, beforeJumpVelocity_.z);
+  return tempInput * CalculateHeightAcelerationWeight(tempInput, beforeJumpVelocity.z);
 }
 
 void KwipCharacterManager::NonSurfaceCollision(const platform::ControllerHit& hit) {
@@ -136,7 +136,7 @@ void KwipCharacterManager::NonSurfaceCollision(const platform::ControllerHit& hi
 void KwipCharacterManager::OnFreefal() {
   CharacterManager::OnFreefal();
   if (LastSurfState() != SurfState::jumpedFromSurf) return;
-  velocity.y = std::min(lastSurfVelocity_ * SurfJumpBoost(), MaxSurfBoost());
+  velocity.y = std::min(lastSurfVelocity * SurfJumpBoost(), MaxSurfBoost());
   if (!autoJump) return;
   velocity.y = std::max(velocity.y, JumpSpeed());
   jumpWasForced = true;

@@ -40,6 +40,12 @@ class KwipCharacterManager : public CharacterManager {
   float heightAcelerationWeight = 1;        ///< Scales input in the air that differs from that at take-off.
   std::vector<AcelerationStep> acelerationSteps;
 
+  platform::Vec3 calculatedVelocity;  ///< The last horizontal velocity worked out.
+  platform::Vec3 beforeJumpVelocity;  ///< The input of the last frame on the ground.
+  float lastSurfVelocity = 0;         ///< The last speed at which the body climbed a surf surface.
+  float tempInput = 0;                ///< The forward input; letting go in the air keeps it.
+  bool wasFrontInput = false;         ///< Forward was pressed in this flight.
+
  private:
   void UpdateMooving() override;
   void OnFreefal() override;
@@ -50,11 +56,6 @@ class KwipCharacterManager : public CharacterManager {
   void UpdateSurfing();
   void LimitReversing();
   float WeightedInput() const;
-
-  platform::Vec3 beforeJumpVelocity_;  ///< The input of the last frame on the ground.
-  float lastSurfVelocity_ = 0;         ///< The last speed at which the body climbed a surf surface.
-  float tempInput_ = 0;                ///< The forward input; letting go in the air keeps it.
-  bool wasFrontInput_ = false;         ///< Forward was pressed in this flight.
 };
 
 }  // namespace CharacterModule::Kwip
