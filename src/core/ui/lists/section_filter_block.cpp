@@ -1,0 +1,13 @@
+#include "core/ui/lists/section_filter_block.h"
+
+#include "platform/scene/types/type.h"
+
+VELTO_COMPONENT(SectionFilterBlock);
+
+void SectionFilterBlock::Describe(platform::Type<SectionFilterBlock>& type) {
+  type.Field("sectionID", &SectionFilterBlock::sectionID)
+      .Field("content", &SectionFilterBlock::content)
+      .Field("OnActive", &SectionFilterBlock::OnActive)
+      .Field("OnDeActive", &SectionFilterBlock::OnDeActive)
+      .Field("IfEmty", &SectionFilterBlock::IfEmty);
+}

@@ -1,0 +1,121 @@
+#include "gameplay/play/run_screens.h"
+
+#include "gameplay/character/movement/character_manager.h"
+#include "gameplay/play/gameplay_manager.h"
+#include "gameplay/play/respawn_manager.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/types/type.h"
+
+namespace Gameplay {
+namespace {
+
+void Show(const platform::Ref<platform::SceneObject>& screen, bool shown) {
+  if (screen) screen->SetActive(shown);
+}
+
+}  // namespace
+
+VELTO_COMPONENT(RunScreens);
+
+void RunScreens::Describe(platform::Type<RunScreens>& type) {
+  type.Field("finishScreen", &RunScreens::finishScreen)
+      .Field("deathScreen", &RunScreens::deathScreen)
+      .Field("pauseScreen", &RunScreens::pauseScreen)
+      .Field("onFinish", &RunScreens::onFinish)
+      .Field("onDeath", &RunScreens::onDeath)
+      .Field("onRespawn", &RunScreens::onRespawn)
+      .Field("autoRespawnDelay", &RunScreens::autoRespawnDelay)
+      .Method("Finish", &RunScreens::Finish)
+      .Method("Death", &RunScreens::Death)
+      .Method("Respawn", &RunScreens::Respawn)
+      .Method("Restart", &RunScreens::Restart)
+      .Method("Pause", &RunScreens::Pause)
+      .Method("Resume", &RunScreens::Resume)
+      .Method("TogglePause", &RunScreens::TogglePause);
+}
+
+// While the player is held, so is the clock: neither a pause nor the finish screen adds to a time.
+void RunScreens::OnLateUpdate() {
+  if (paused_ || finished_) GameplayManager::SetGameProgressTime(frozenTime_);
+}
+
+RespawnManager* RunScreens::Respawns() const {
+  platform::SceneObject* player = GameplayManager::LocalPlayer();
+  return player ? player->Get<RespawnManager>() : nullptr;
+}
+
+void RunScreens::Hold(bool held) {
+  if (platform::SceneObject* player = GameplayManager::LocalPlayer()) {
+    if (auto* body = player->Get<CharacterModule::CharacterManager>()) body->SetIsPaused(held);
+  }
+}
+
+void RunScreens::Finish(const platform::Args& data) {
+  const auto* sender = platform::ArgAt<platform::Ref<platform::SceneObject>>(data, 0);
+  platform::SceneObject* player = GameplayManager::LocalPlayer();
+  if (finished_ || !sender || !player || sender->Get() != player) return;
+  finished_ = true;
+  frozenTime_ = GameplayManager::GameProgressTime();
+  Hold(true);
+  Show(deathScreen, false);
+  Show(pauseScreen, false);
+  Show(finishScreen, true);
+  onFinish.Invoke();
+}
+
+void RunScreens::Death() {
+  if (finished_ || dead_) return;
+  dead_ = true;
+  Hold(true);
+  Show(deathScreen, true);
+  onDeath.Invoke();
+  RespawnManager* respawns = Respawns();
+  if (!respawns) return;
+  platform::Ref<RunScreens> self(this);
+  respawns->CheckAutoRespawn([self](bool automatic) {
+    if (self && automatic) self->pendingRespawn_ = self->After(self->autoRespawnDelay, [self] { self->Respawn(); });
+  });
+}
+
+void RunScreens::Respawn() {
+  StopRoutine(pendingRespawn_);
+  if (!dead_) return;
+  dead_ = false;
+  if (RespawnManager* respawns = Respawns()) respawns->RespawnAtLastRespawn(false);
+  Show(deathScreen, false);
+  if (!paused_) Hold(false);
+  onRespawn.Invoke();
+}
+
+void RunScreens::Restart() {
+  StopRoutine(pendingRespawn_);
+  if (finished_) return;
+  dead_ = false;
+  if (RespawnManager* respawns = Respawns()) {
+    respawns->ResetRespawns();
+    respawns->RespawnAtLastRespawn(false);
+  }
+  Show(deathScreen, false);
+  Resume();
+  Hold(false);
+  GameplayManager::SetGameProgressTime(0);
+}
+
+void RunScreens::Pause() {
+  if (paused_ || finished_) return;
+  paused_ = true;
+  frozenTime_ = GameplayManager::GameProgressTime();
+  Hold(true);
+  Show(pauseScreen, true);
+}
+
+void RunScreens::Resume() {
+  if (!paused_) return;
+  paused_ = false;
+  Show(pauseScreen, false);
+  if (!dead_) Hold(false);
+}
+
+void RunScreens::TogglePause() { paused_ ? Resume() : Pause(); }
+
+}  // namespace Gameplay
