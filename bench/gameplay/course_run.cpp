@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 #include <sys/resource.h>
 
-#include "gameplay/character/course_start.h"
+#include "gameplay/maps/maps_manager.h"
 #include "platform/base/clock.h"
 #include "platform/device/plan_picture.h"
 #include "platform/input/input.h"
@@ -21,7 +21,7 @@ int RunCourse() {
   world.onLaunch = [](support::TestPlayer&) { platform::Screen::SetSize({1280, 720}); };
   world.Player("Bench");
   if (!world.WaitUntil([] { return platform::Scenes::Current() == "Menu"; })) return 1;
-  CharacterModule::CourseStart::Play("FirstCourse");
+  MapsSystem::MapsManager::LaunchGame("FirstCourse", MapsSystem::LaunchType::singleplayer);
   world.Wait(1);
 
   // Running forward, so that the picture keeps changing.

@@ -38,7 +38,8 @@ void GameplayElement::OnStart() { Object().layer = platform::LayerIndex("Trigger
 void GameplayElement::Contact(platform::Collider& other, const char* kind) {
   SceneObject& sender = other.Object();
   if (!Mask.Contains(sender.layer)) return;
-  Debugger::Log(std::string("<GameplayElement> [") + kind + "] My name: " + Object().name + ":" + sender.name);
+  Debugger::Log(std::string("<GameplayElement> [") + kind + "] My name: " + Object().name + ":" +
+                sender.name);
   Action(sender);
 }
 

@@ -8,6 +8,7 @@
 #include "core/ui/messages/message_manager.h"
 #include "gameplay/maps/maps_hooks.h"
 #include "platform/scene/app.h"
+#include "platform/scene/assets/theme.h"
 #include "platform/scene/types/type.h"
 
 namespace MapsSystem {
@@ -62,7 +63,8 @@ int MapBlock::SortCoef() const { return mapInfo ? -MapsManager::GetMapCurrentPla
 
 void MapBlock::OnUpdate() {
   if (type == Type::multiplayer && mapInfo && playersCount)
-    Utility::Extensions::UIExtensions::GenerateValue(playersCount.Get(), static_cast<float>(MapsManager::GetMapCurrentPlayers(mapInfo->id)));
+    Utility::Extensions::UIExtensions::GenerateValue(
+        playersCount.Get(), static_cast<float>(MapsManager::GetMapCurrentPlayers(mapInfo->id)));
 }
 
 void MapBlock::SelectThis() {
@@ -80,8 +82,11 @@ void MapBlock::GeneratePopUP(const MapInfo& targetMap, const std::vector<std::st
   buttons.push_back({.name = "Back", .isCloseButton = true});
   if (progresState != MapProgresState::closed || type == Type::raceMapJoin) {
     const int price = std::abs(platform::Slot<MapsHooks>().playEnergyPrice());
-    std::string label = type == Type::raceMapSelect ? "Create Room" : type == Type::raceMapJoin ? "Join Room" : "VELTO";
-    MessageButton launch;
+    std::string label = type == Type::raceMapSelect ? "Create Room"
+                        : type == Type::raceMapJoin ? "Join Room"
+                                                    : "VELTO";
+    MessageButton launch{.isCloseButton = true};
+    launch.optionalActionMessages.push_back({"SetColor", platform::ThemeColor("accent")});
     if (price > 0) {
       launch.icon = IconsLoader::GetIcon(IconType::MarketItem, "health_icon_micro");
       label += " <color=\"#E26E6E\">" + std::to_string(price) + "</Color>";
@@ -102,11 +107,13 @@ void MapBlock::GeneratePopUP(const MapInfo& targetMap, const std::vector<std::st
     buttons.push_back(unlock);
   }
   platform::Args extra{targetMap, progresState};
-  if (optional) extra.emplace_back(*optional);
-  else extra.emplace_back();
+  if (optional)
+    extra.emplace_back(*optional);
+  else
+    extra.emplace_back();
   const bool race = type == Type::raceMapSelect || type == Type::raceMapJoin;
-  UI::Messages::MessageManager::GenerateMessage(targetMap.displayName(), "", buttons, [] {}, 0,
-                                                race ? "RaceCreateRoom" : "MapInfoPopUp", extra);
+  UI::Messages::MessageManager::GenerateMessage(
+      targetMap.displayName(), "", buttons, [] {}, 0, race ? "RaceCreateRoom" : "MapInfoPopUp", extra);
 }
 
 void MapBlock::TryUnlock() {

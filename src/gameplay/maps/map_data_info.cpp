@@ -24,7 +24,9 @@ platform::Vec3 SpawnPoint::GetPointInRadius(float spread) const {
   return center + platform::Vec3(random.Float(0, spread), 0, random.Float(0, spread));
 }
 
-void MapDataInfo::Describe(platform::Type<MapDataInfo>& type) { type.Field("spawnPoint", &MapDataInfo::spawnPoint); }
+void MapDataInfo::Describe(platform::Type<MapDataInfo>& type) {
+  type.Field("spawnPoint", &MapDataInfo::spawnPoint);
+}
 
 MapDataInfo* MapDataInfo::Instance() { return platform::Slot<CurrentMap>().marker.Get(); }
 

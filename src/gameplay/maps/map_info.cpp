@@ -11,7 +11,9 @@ namespace MapsSystem {
 VELTO_CATALOGUE(MapsList);
 
 void MapInfo::Describe(platform::Type<MapInfo>& type) {
-  type.Base<SectionItemBase>().Field("FinishReward", &MapInfo::FinishReward).Field("OpenCost", &MapInfo::OpenCost);
+  type.Base<SectionItemBase>()
+      .Field("FinishReward", &MapInfo::FinishReward)
+      .Field("OpenCost", &MapInfo::OpenCost);
 }
 
 void MapsList::SectioColorInfo::Describe(platform::Type<SectioColorInfo>& type) {
@@ -30,7 +32,8 @@ MapsList& MapsList::Storage() {
 
 const std::map<std::string, platform::Color>& MapsList::SectionColors() {
   MapsList& list = Storage();
-  for (const SectioColorInfo& entry : list.sectioColors) list._sectionColors.try_emplace(entry.id, entry.color);
+  for (const SectioColorInfo& entry : list.sectioColors)
+    list._sectionColors.try_emplace(entry.id, entry.color);
   return list._sectionColors;
 }
 
@@ -48,7 +51,8 @@ int MapsList::GenerateDefaultCost(const std::vector<std::string>& sections, bool
   };
   constexpr Cost kCosts[] = {{"beginner", 50, 1}, {"easy", 80, 5}, {"medium", 100, 10}, {"hard", 150, 20}};
   for (const Cost& cost : kCosts) {
-    if (std::ranges::find(sections, cost.section) != sections.end()) return firstFinsh ? cost.first : cost.repeat;
+    if (std::ranges::find(sections, cost.section) != sections.end())
+      return firstFinsh ? cost.first : cost.repeat;
   }
   platform::LogError("wrong_section" + platform::Join(sections, ", "));
   return 0;

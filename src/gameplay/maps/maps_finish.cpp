@@ -30,8 +30,8 @@ MapsManager::MapFinishInfo MapsManager::CalculateMapFinish(const std::string& id
   return finish;
 }
 
-std::vector<RewardInfo> MapsManager::CalculateMapRewards(const std::string& id, float /*time*/, bool firstFinish,
-                                                         bool updateRank) {
+std::vector<RewardInfo> MapsManager::CalculateMapRewards(const std::string& id, float /*time*/,
+                                                         bool firstFinish, bool updateRank) {
   std::vector<RewardInfo> rewards;
   if (const MapInfo* map = MapsList::GetMap(id)) {
     for (const RewardInfo& reward : map->FinishReward) {

@@ -71,7 +71,8 @@ void MapsManager::StartLoadingMap(const std::string& id) {
 
 // A room or a caller may name anything; only a map of the catalogue is ever loaded.
 void MapsManager::TryLoadMap(const std::string& id) {
-  if (!MapsList::GetMap(id) || !platform::Scenes::Exists(id)) return BackToMenu("There is no map \"" + id + "\".");
+  if (!MapsList::GetMap(id) || !platform::Scenes::Exists(id))
+    return BackToMenu("There is no map \"" + id + "\".");
   Session().lastMapName = id;
   const auto failed = [id](bool loaded) {
     if (!loaded) BackToMenu("The map \"" + id + "\" could not be loaded.");

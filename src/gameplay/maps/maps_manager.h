@@ -41,9 +41,11 @@ class MapsManager {
   /// 0 for a section without active maps.
   static float GetSectionProgress(const std::string& sectionID);
   /// Calls back with the best time of the map's board as text, unless the map or the board is unknown.
-  static void TryGetMapWorldRecord(const std::string& mapId, const SocialSystem::SocialSystemDeleagte& onSuccess);
+  static void TryGetMapWorldRecord(const std::string& mapId,
+                                   const SocialSystem::SocialSystemDeleagte& onSuccess);
   static int GetMapCurrentPlayers(const std::string& mapId);
-  static void TryUnlockMap(const MapInfo& info, std::function<void()> onSuccess, std::function<void()> onFailed);
+  static void TryUnlockMap(const MapInfo& info, std::function<void()> onSuccess,
+                           std::function<void()> onFailed);
   static std::optional<std::string> GenerateNextMap(bool onlySameSections);
   /// None after an unknown map, and after the last one when only its sections count.
   static std::optional<std::string> GenerateNextMap(const std::string& id, bool onlySameSections);

@@ -26,7 +26,8 @@ void MapsMonoController::Describe(platform::Type<MapsMonoController>& type) {
       .Field("loadingSplashScreen", &MapsMonoController::loadingSplashScreen)
       .Field("autoLaunchType", &MapsMonoController::autoLaunchType)
       .Method("SetLaunchMode", &MapsMonoController::SetLaunchMode)
-      .Method("TryConnectToLoby", static_cast<void (MapsMonoController::*)(bool)>(&MapsMonoController::TryConnectToLoby))
+      .Method("TryConnectToLoby",
+              static_cast<void (MapsMonoController::*)(bool)>(&MapsMonoController::TryConnectToLoby))
       .Method("SilentConnectToLoby", &MapsMonoController::SilentConnectToLoby)
       .Method("LaunchMap", &MapsMonoController::LaunchMap)
       .Method("LaunchRandomMap", &MapsMonoController::LaunchRandomMap)

@@ -27,7 +27,9 @@ float MapsManager::GetMapBestTime(const std::string& id) {
   return score ? static_cast<float>(score->score) / 1000.0f : 0.0f;
 }
 
-std::string MapsManager::MapBestTimeFormated(float seconds) { return platform::FormatNumber(seconds, "F2") + " s"; }
+std::string MapsManager::MapBestTimeFormated(float seconds) {
+  return platform::FormatNumber(seconds, "F2") + " s";
+}
 
 MapProgresState MapsManager::GetMapProgressState(const std::string& id) {
   const MapInfo* map = MapsList::GetMap(id);
@@ -73,8 +75,8 @@ const MapInfo* MapsManager::GetPotentionalMapToOpen(const std::string& id) {
 const MapInfo* MapsManager::GetPotentionalMapToOpen(const MapInfo& baseMap) {
   const MapInfo* candidate = nullptr;
   for (const MapInfo& map : MapsList::Maps()) {
-    if (map.active() && GetMapProgressState(map.id) == MapProgresState::closed && map.sortID > baseMap.sortID &&
-        SectionsEquiavalent(baseMap, map)) {
+    if (map.active() && GetMapProgressState(map.id) == MapProgresState::closed &&
+        map.sortID > baseMap.sortID && SectionsEquiavalent(baseMap, map)) {
       candidate = &map;
       break;
     }

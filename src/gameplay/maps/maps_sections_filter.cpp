@@ -65,7 +65,8 @@ void MapsSectionsFilter::OnReceivedRoomListUpdate() {
   TrySortSections();
   if (totalPlayersAmmount)
     Utility::Extensions::UIExtensions::GenerateValue(
-        totalPlayersAmmount.Get(), static_cast<float>(MultiplierSystem::MultiplierMainManager::FilteredPlayersCount()));
+        totalPlayersAmmount.Get(),
+        static_cast<float>(MultiplierSystem::MultiplierMainManager::FilteredPlayersCount()));
 }
 
 }  // namespace MapsSystem

@@ -58,7 +58,8 @@ void GameplayEventListener::OnStart() {
 }
 
 void GameplayEventListener::OnDestroy() {
-  for (const std::string& key : subscribed_) ges_Main::RemoveListener(key, {this, &GameplayEventListener::Heard});
+  for (const std::string& key : subscribed_)
+    ges_Main::RemoveListener(key, {this, &GameplayEventListener::Heard});
 }
 
 void GameplayEventListener::Heard(const platform::Args& data, const std::string& key) {
@@ -72,7 +73,8 @@ void GameplayEventListener::Raise(const std::string& parseData) { ges_Main::Call
 void GameplayEventListener::ChangeThisTransform(const platform::Args& data) {
   if (data.empty()) return;
   const auto* target = platform::ArgAt<platform::Ref<platform::SceneObject>>(data, 0);
-  if (!target) return platform::LogError("<GameplayEventListener> [ChangeThisTransform] the argument is no object");
+  if (!target)
+    return platform::LogError("<GameplayEventListener> [ChangeThisTransform] the argument is no object");
   if (!*target) return;
   Object().SetPosition((*target)->Position());
   Object().SetRotation((*target)->Rotation());

@@ -17,7 +17,8 @@ class GameplayEventListener : public platform::Component {
   struct EventInfo {
     static void Describe(platform::Type<EventInfo>& type);
     /// The whole arguments go to `action`, once for each that is neither a vector nor a bool; a vector goes
-    /// to `actionVector` and a bool to `actionBool`. No arguments raise `action`, then `actionBool` with true.
+    /// to `actionVector` and a bool to `actionBool`. No arguments raise `action`, then `actionBool` with
+    /// true.
     void Invoke(const platform::Args& data) const;
 
     std::string eventKey;

@@ -23,6 +23,7 @@ using MultiplierSystem::RoomType;
 
 struct PlaySession {
   float gameProgressTime = 0;
+  bool clockHeld = false;
   platform::Ref<platform::SceneObject> localPlayer;
   platform::Ref<CharacterModule::CameraManager> localPlayerCamera;
 };
@@ -45,7 +46,10 @@ void GameplayManager::Describe(platform::Type<GameplayManager>& type) {
 float GameplayManager::GameProgressTime() { return Session().gameProgressTime; }
 void GameplayManager::SetGameProgressTime(float seconds) { Session().gameProgressTime = seconds; }
 platform::SceneObject* GameplayManager::LocalPlayer() { return Session().localPlayer.Get(); }
-CharacterModule::CameraManager* GameplayManager::LocalPlayerCamera() { return Session().localPlayerCamera.Get(); }
+CharacterModule::CameraManager* GameplayManager::LocalPlayerCamera() {
+  return Session().localPlayerCamera.Get();
+}
+void GameplayManager::HoldClock(bool held) { Session().clockHeld = held; }
 
 std::vector<RoomType> GameplayManager::ControlledTypes() {
   return {RoomType::ofline, RoomType::standardMP, RoomType::race};
@@ -53,6 +57,7 @@ std::vector<RoomType> GameplayManager::ControlledTypes() {
 
 void GameplayManager::OnStart() {
   SetGameProgressTime(0);
+  HoldClock(false);
   MultiplierMainManager::RegisterListener(*this);
   if (MultiplierMainManager::IsInRoom() && !MultiplierMainManager::LocalIsTester()) MSOnJoinedRoom();
 }
@@ -70,8 +75,10 @@ void GameplayManager::SpawnPlayer() {
   const MapsSystem::SpawnPoint* spawn = map ? map->spawnPoint.Get() : nullptr;
   if (!spawn) return platform::LogError("<GameplayManager> [SpawnPlayer] the map has no spawn point");
   const platform::Template character = platform::Template::Load(characterResourceName);
-  if (!character) return platform::LogError("<GameplayManager> [SpawnPlayer] no template " + characterResourceName);
-  platform::SceneObject& player = character.Instantiate(spawn->GetPointInRadius(), spawn->Object().Rotation());
+  if (!character)
+    return platform::LogError("<GameplayManager> [SpawnPlayer] no template " + characterResourceName);
+  platform::SceneObject& player =
+      character.Instantiate(spawn->GetPointInRadius(), spawn->Object().Rotation());
   player.name = "local_player";
   loadingAction.Invoke(false);
   Session().localPlayer = &player;
@@ -87,7 +94,7 @@ void GameplayManager::OnUpdate() {
     UI::Messages::MessageButton close{.name = "Close", .isCloseButton = true};
     UI::Messages::MessageManager::GenerateMessage("Error", "Connection error", {close}, {}, 0, "ErrorPopUp");
   }
-  Session().gameProgressTime += platform::Time::Delta();
+  if (!Session().clockHeld) Session().gameProgressTime += platform::Time::Delta();
   DataManagingSystem::DataManager::UpdateData("GameProgressTime", Session().gameProgressTime, 0);
 }
 

@@ -23,6 +23,8 @@ class GameplayManager : public platform::Component, public MultiplierSystem::IMu
   static void SetGameProgressTime(float seconds);
   static platform::SceneObject* LocalPlayer();
   static CharacterModule::CameraManager* LocalPlayerCamera();
+  /// A held run, paused or finished, adds no play time.
+  static void HoldClock(bool held);
 
   void OnStart() override;
   void OnUpdate() override;

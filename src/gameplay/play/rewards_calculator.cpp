@@ -26,7 +26,8 @@ void RewardsCalculator::CalculateRewards() {
   const MapsManager::MapFinishInfo finish = MapsManager::CalculateMapFinish(map, time);
   if (rewardsDisplay) rewardsDisplay->UpdateDisplay(finish.rewards);
   if (currentProgressTime) currentProgressTime->text = MapsManager::MapBestTimeFormated(time);
-  if (bestProgressTime) bestProgressTime->text = MapsManager::MapBestTimeFormated(MapsManager::GetMapBestTime(map));
+  if (bestProgressTime)
+    bestProgressTime->text = MapsManager::MapBestTimeFormated(MapsManager::GetMapBestTime(map));
   if (worldRecordProgressTime) worldRecordProgressTime->text = "-.-";
   platform::Ref<platform::Text> record = worldRecordProgressTime;
   MapsManager::TryGetMapWorldRecord(map, [record](const platform::Value& info, const std::string&) {

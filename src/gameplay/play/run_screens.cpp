@@ -1,6 +1,7 @@
 #include "gameplay/play/run_screens.h"
 
 #include "gameplay/character/movement/character_manager.h"
+#include "gameplay/maps/maps_manager.h"
 #include "gameplay/play/gameplay_manager.h"
 #include "gameplay/play/respawn_manager.h"
 #include "platform/scene/scene_object.h"
@@ -31,12 +32,8 @@ void RunScreens::Describe(platform::Type<RunScreens>& type) {
       .Method("Restart", &RunScreens::Restart)
       .Method("Pause", &RunScreens::Pause)
       .Method("Resume", &RunScreens::Resume)
-      .Method("TogglePause", &RunScreens::TogglePause);
-}
-
-// While the player is held, so is the clock: neither a pause nor the finish screen adds to a time.
-void RunScreens::OnLateUpdate() {
-  if (paused_ || finished_) GameplayManager::SetGameProgressTime(frozenTime_);
+      .Method("TogglePause", &RunScreens::TogglePause)
+      .Method("PlayAgain", &RunScreens::PlayAgain);
 }
 
 RespawnManager* RunScreens::Respawns() const {
@@ -44,9 +41,13 @@ RespawnManager* RunScreens::Respawns() const {
   return player ? player->Get<RespawnManager>() : nullptr;
 }
 
-void RunScreens::Hold(bool held) {
+// A death holds the player alone; a pause or the finish holds the clock too, since the time lost to a fall
+// is part of the run and the time spent in a pause is not.
+void RunScreens::Apply() {
+  GameplayManager::HoldClock(paused_ || finished_);
   if (platform::SceneObject* player = GameplayManager::LocalPlayer()) {
-    if (auto* body = player->Get<CharacterModule::CharacterManager>()) body->SetIsPaused(held);
+    if (auto* body = player->Get<CharacterModule::CharacterManager>())
+      body->SetIsPaused(dead_ || paused_ || finished_);
   }
 }
 
@@ -55,8 +56,7 @@ void RunScreens::Finish(const platform::Args& data) {
   platform::SceneObject* player = GameplayManager::LocalPlayer();
   if (finished_ || !sender || !player || sender->Get() != player) return;
   finished_ = true;
-  frozenTime_ = GameplayManager::GameProgressTime();
-  Hold(true);
+  Apply();
   Show(deathScreen, false);
   Show(pauseScreen, false);
   Show(finishScreen, true);
@@ -66,14 +66,15 @@ void RunScreens::Finish(const platform::Args& data) {
 void RunScreens::Death() {
   if (finished_ || dead_) return;
   dead_ = true;
-  Hold(true);
+  Apply();
   Show(deathScreen, true);
   onDeath.Invoke();
   RespawnManager* respawns = Respawns();
   if (!respawns) return;
   platform::Ref<RunScreens> self(this);
   respawns->CheckAutoRespawn([self](bool automatic) {
-    if (self && automatic) self->pendingRespawn_ = self->After(self->autoRespawnDelay, [self] { self->Respawn(); });
+    if (self && automatic)
+      self->pendingRespawn_ = self->After(self->autoRespawnDelay, [self] { self->Respawn(); });
   });
 }
 
@@ -83,7 +84,7 @@ void RunScreens::Respawn() {
   dead_ = false;
   if (RespawnManager* respawns = Respawns()) respawns->RespawnAtLastRespawn(false);
   Show(deathScreen, false);
-  if (!paused_) Hold(false);
+  Apply();
   onRespawn.Invoke();
 }
 
@@ -95,17 +96,17 @@ void RunScreens::Restart() {
     respawns->ResetRespawns();
     respawns->RespawnAtLastRespawn(false);
   }
+  paused_ = false;
   Show(deathScreen, false);
-  Resume();
-  Hold(false);
+  Show(pauseScreen, false);
+  Apply();
   GameplayManager::SetGameProgressTime(0);
 }
 
 void RunScreens::Pause() {
   if (paused_ || finished_) return;
   paused_ = true;
-  frozenTime_ = GameplayManager::GameProgressTime();
-  Hold(true);
+  Apply();
   Show(pauseScreen, true);
 }
 
@@ -113,9 +114,14 @@ void RunScreens::Resume() {
   if (!paused_) return;
   paused_ = false;
   Show(pauseScreen, false);
-  if (!dead_) Hold(false);
+  Apply();
 }
 
 void RunScreens::TogglePause() { paused_ ? Resume() : Pause(); }
+
+void RunScreens::PlayAgain() {
+  MapsSystem::MapsManager::LaunchGame(MapsSystem::MapsManager::LastMapName(),
+                                      MapsSystem::MapsManager::lastMode());
+}
 
 }  // namespace Gameplay

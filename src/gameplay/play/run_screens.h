@@ -9,12 +9,10 @@ namespace Gameplay {
 class RespawnManager;
 
 /// The play screen's side of a run: the finish of the local player counts once, a death always offers a
-/// respawn, and a pause stops the player and the clock.
+/// respawn, and a pause or the finish holds the player and the clock.
 class RunScreens : public platform::Component {
  public:
   static void Describe(platform::Type<RunScreens>& type);
-
-  void OnLateUpdate() override;
 
   /// The first argument is the object that reached the finish.
   void Finish(const platform::Args& data);
@@ -25,6 +23,8 @@ class RunScreens : public platform::Component {
   void Pause();
   void Resume();
   void TogglePause();
+  /// The same map again, loaded afresh.
+  static void PlayAgain();
 
   bool Finished() const { return finished_; }
   bool Paused() const { return paused_; }
@@ -39,12 +39,11 @@ class RunScreens : public platform::Component {
 
  private:
   RespawnManager* Respawns() const;
-  void Hold(bool held);
+  void Apply();
 
   bool finished_ = false;
   bool dead_ = false;
   bool paused_ = false;
-  float frozenTime_ = 0;
   platform::RoutineId pendingRespawn_ = {};
 };
 

@@ -1,5 +1,6 @@
-#include "gameplay/character/course_start.h"
+#include "assembly/install_game.h"
 #include "gameplay/character/movement/kwip_character_manager.h"
+#include "gameplay/maps/maps_manager.h"
 #include "platform/device/plan_picture.h"
 #include "platform/input/input.h"
 #include "platform/input/screen.h"
@@ -20,15 +21,17 @@ struct RunEnd {
   float speed = 0;
 };
 
-/// The shipped course, menu button aside, with the shipped player and play screen.
+/// The shipped course, launched as the menu launches it, with the shipped player and play screen.
 class CourseRunTest : public support::AppTest {
  protected:
   CourseRunTest() { StartCourse(); }
 
   void StartCourse() {
     platform::Screen::SetSize({320, 180});
-    CourseStart::Play("FirstCourse");
-    Step(2);
+    velto::InstallGame();
+    Spawn(R"({"template": "session/SessionManager"})");
+    MapsSystem::MapsManager::LaunchGame("FirstCourse", MapsSystem::LaunchType::singleplayer);
+    Step(10);
     body = platform::FindFirst<Kwip::KwipCharacterManager>();
     ASSERT_TRUE(body);
   }

@@ -24,13 +24,15 @@ void AutoIconGenerator::Describe(platform::Type<AutoIconGenerator>& type) {
       .Field("iconName", &AutoIconGenerator::iconName);
 }
 
-void IconGenerator::UpdateIcon(IconGenerateType generateType, IconType iconType, const std::string& iconName) {
+void IconGenerator::UpdateIcon(IconGenerateType generateType, IconType iconType,
+                               const std::string& iconName) {
   if (lastIconLoaded) lastIconLoaded->Destroy();
   lastIconLoaded = {};
   if (!iconPanel) return;
   if (generateType == IconGenerateType::fromPrefab) {
     if (icon) icon->Object().SetActive(false);
-    if (const platform::Template model = platform::Template::Load("MarketplaceIcons/" + iconName + imagePrefix)) {
+    if (const platform::Template model =
+            platform::Template::Load("MarketplaceIcons/" + iconName + imagePrefix)) {
       lastIconLoaded = &model.Instantiate(iconPanel.Get());
     }
     return;

@@ -9,9 +9,10 @@ namespace {
 
 std::vector<AtlasStorage> MakeAtlasList() {
   std::vector<std::string> market;
-  for (const char* name : {"Boy_Hairstyles", "Boy_Outerwears_1", "Boy_Outerwears_2", "Boy_Shoes", "Boy_Trousers",
-                           "MarketplaceAtlas", "Girl_Dress", "Girl_Hairstyles", "Girl_Legs_1", "Girl_Legs_2",
-                           "Girl_Legs_3", "Girl_Shirts_1", "Girl_Shirts_2", "Girl_Shoes", "Skins"}) {
+  for (const char* name :
+       {"Boy_Hairstyles", "Boy_Outerwears_1", "Boy_Outerwears_2", "Boy_Shoes", "Boy_Trousers",
+        "MarketplaceAtlas", "Girl_Dress", "Girl_Hairstyles", "Girl_Legs_1", "Girl_Legs_2", "Girl_Legs_3",
+        "Girl_Shirts_1", "Girl_Shirts_2", "Girl_Shoes", "Skins"}) {
     market.push_back(std::string("MarketplaceIcons/") + name);
   }
   return {
@@ -39,7 +40,8 @@ const std::vector<std::shared_ptr<platform::SpriteAtlas>>* IconsLoader::GetAtlas
     }
     return &entry.atlas;
   }
-  platform::LogWarning("[IconsLoader]<GetAtlas> Can't find atlas of type: " + std::string(platform::EnumName(type)));
+  platform::LogWarning("[IconsLoader]<GetAtlas> Can't find atlas of type: " +
+                       std::string(platform::EnumName(type)));
   return nullptr;
 }
 
@@ -50,8 +52,8 @@ platform::Sprite IconsLoader::GetIcon(IconType type, const std::string& name) {
       if (platform::Sprite sprite = atlas->Find(name)) return sprite;
     }
   }
-  platform::LogWarning("[IconsLoader]<GetIcon> Can't find icon of type: " + std::string(platform::EnumName(type)) +
-                       ", with name: " + name);
+  platform::LogWarning("[IconsLoader]<GetIcon> Can't find icon of type: " +
+                       std::string(platform::EnumName(type)) + ", with name: " + name);
   return {};
 }
 

@@ -14,6 +14,8 @@ class SectionFilterBlock : public platform::Component {
   /// What a screen tells its tabs: a progress, a count.
   virtual void UpdateFilterInfo(const std::any& /*info*/) {}
   void UpdateFilter(bool activate) const { (activate ? OnActive : OnDeActive).Invoke(); }
+  /// A click: the list screen above it shows this tab.
+  void Select();
 
   std::string sectionID;
   platform::Ref<platform::SceneObject> content;  ///< Its own blocks, when the screen shows every tab.

@@ -85,12 +85,14 @@ void SectionFilterManager::Generate(const std::string& sectionID, const std::vec
 
 platform::SceneObject* SectionFilterManager::PrepareSection(const std::string& sectionID,
                                                             platform::SceneObject* Content) {
-  const auto tab = std::ranges::find_if(sectionsFilters, [&](const auto& f) { return f && f->sectionID == sectionID; });
+  const auto tab =
+      std::ranges::find_if(sectionsFilters, [&](const auto& f) { return f && f->sectionID == sectionID; });
   lastSection = tab == sectionsFilters.end() ? -1 : static_cast<int>(tab - sectionsFilters.begin());
   platform::SceneObject* container = Content ? Content : content.Get();
   if (container) {
     for (platform::SceneObject* child : container->Children()) {
-      const bool kept = std::ranges::any_of(nonDestroyContentObjects, [&](const auto& o) { return o.Get() == child; });
+      const bool kept =
+          std::ranges::any_of(nonDestroyContentObjects, [&](const auto& o) { return o.Get() == child; });
       if (!kept) child->SetActive(false);
     }
   }
@@ -134,7 +136,8 @@ platform::Routine SectionFilterManager::GenerateStepwise(std::string sectionID,
   UpdateFiltersUI();
 }
 
-const SectionFilterManager::SectionListInfo* SectionFilterManager::Section(const std::string& sectionID) const {
+const SectionFilterManager::SectionListInfo* SectionFilterManager::Section(
+    const std::string& sectionID) const {
   const auto found = sectionLists.find(sectionID);
   return found == sectionLists.end() ? nullptr : &found->second;
 }
@@ -170,6 +173,7 @@ void SectionFilterManager::TrySortSections() {
       if (!a->SectionItemInfo || !b->SectionItemInfo) return false;
       return SortedScriptable::ItemComparer()(*a->SectionItemInfo, *b->SectionItemInfo);
     });
-    for (std::size_t k = 0; k < blocks.size(); ++k) blocks[k]->Object().SetSiblingIndex(static_cast<int>(k) + reserved);
+    for (std::size_t k = 0; k < blocks.size(); ++k)
+      blocks[k]->Object().SetSiblingIndex(static_cast<int>(k) + reserved);
   }
 }

@@ -35,7 +35,8 @@ class SectionFilterManager : public platform::Component {
 
   /// `Content` null means the shared container.
   void GenerateSection(const std::string& sectionID, platform::SceneObject* Content, bool force);
-  void Generate(const std::string& sectionID, const std::vector<std::any>& items, platform::SceneObject* Content);
+  void Generate(const std::string& sectionID, const std::vector<std::any>& items,
+                platform::SceneObject* Content);
   void TrySortSections();
   void UpdateFiltersUI();
 
