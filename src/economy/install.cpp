@@ -1,18 +1,56 @@
 #include "economy/install.h"
 
+#include <cmath>
+
 #include "core/data/catalog/inventory_hooks.h"
 #include "core/save/store/saving_storage.h"
+#include "core/ui/rewards/reward_hooks.h"
 #include "economy/currency/currency_main.h"
+#include "economy/currency/currency_storage.h"
 #include "economy/currency/currency_system_singltone.h"
 #include "economy/inventory/customization_main.h"
+#include "economy/main_kwip_manager.h"
 #include "economy/market/marketplace_main.h"
 #include "economy/ranks/rank_system_main.h"
+#include "gameplay/maps/map_info.h"
+#include "gameplay/maps/maps_hooks.h"
 #include "platform/scene/app.h"
 #include "session/session_hooks.h"
 
 namespace economy {
+namespace {
+
+// A map is bought as a product of its own: its price in coins, and its action, which grants the map.
+void InstallMapHooks() {
+  using Customization::CustomizationMain;
+  platform::Slot<UI::Messages::RewardHooks>().rewardParse = &MainKwipManager::RewardParse;
+  auto& maps = platform::Slot<MapsSystem::MapsHooks>();
+  maps.itemExist = &CustomizationMain::ItemExist;
+  maps.addItem = [](const std::string& id) {
+    CustomizationMain::AddItem(id, 1, std::nullopt, Utility::SavePriority::NotImportant);
+  };
+  maps.increaseExperience = &RankAndExperience::RankSystemMain::IncreaseExperience;
+  maps.playEnergyPrice = [] {
+    const Marketplace::DisposeEvent* spend = Marketplace::CurrencyStorage::Storage().GetEvent("PlayEnergy");
+    return spend ? static_cast<int>(std::abs(spend->value)) : 0;
+  };
+  maps.tryUnlockMap = [](const MapsSystem::MapInfo& info, MapsSystem::MapsHooks::Done onSuccess,
+                         MapsSystem::MapsHooks::Done /*onFailed*/) {
+    Marketplace::MarketItem product;
+    product.id = info.id;
+    product.itemId = info.itemId;
+    product.costType = Marketplace::CostType::soft;
+    product.cost = info.OpenCost;
+    product.action = info.action;
+    Marketplace::MarketplaceMain::TryBuyItem(
+        product, [onSuccess](const Marketplace::MarketItem&) { onSuccess(); }, {});
+  };
+}
+
+}  // namespace
 
 void Install() {
+  InstallMapHooks();
   using Customization::CustomizationMain;
   platform::Slot<core::InventoryHooks>() = {
       [] { return CustomizationMain::GetSelectedItems(false); },

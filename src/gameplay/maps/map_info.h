@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/data/catalog/reward_container.h"
 #include "core/data/catalog/section_item_base.h"
-#include "core/ui/rewards/reward_info.h"
 #include "platform/base/color.h"
 
 namespace MapsSystem {

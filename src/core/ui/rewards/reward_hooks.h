@@ -3,8 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "core/ui/rewards/reward_container.h"
-#include "core/ui/rewards/reward_info.h"
+#include "core/data/catalog/reward_container.h"
 
 namespace UI::Messages {
 

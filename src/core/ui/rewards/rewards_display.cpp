@@ -5,16 +5,6 @@
 #include "platform/scene/app.h"
 #include "platform/scene/types/type.h"
 
-namespace MapsSystem {
-
-void RewardInfo::Describe(platform::Type<RewardInfo>& type) {
-  type.Field("itemId", &RewardInfo::itemId)
-      .Field("ammount", &RewardInfo::ammount)
-      .Field("firstFinish", &RewardInfo::firstFinish);
-}
-
-}  // namespace MapsSystem
-
 namespace UI::Messages {
 
 RewardHooks::RewardHooks()

@@ -2,9 +2,8 @@
 
 #include <vector>
 
+#include "core/data/catalog/reward_container.h"
 #include "core/ui/lists/section_filter_manager.h"
-#include "core/ui/rewards/reward_container.h"
-#include "core/ui/rewards/reward_info.h"
 
 namespace UI::Messages {
 

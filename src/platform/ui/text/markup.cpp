@@ -18,7 +18,7 @@ struct OpenTags {
       if (color) colors.push_back(*color);
       return color.has_value();
     }
-    if (tag == "/color" && !colors.empty()) {
+    if ((tag == "/color" || tag == "/Color") && !colors.empty()) {
       colors.pop_back();
       return true;
     }
