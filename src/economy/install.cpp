@@ -26,8 +26,9 @@ void InstallMapHooks() {
   platform::Slot<UI::Messages::RewardHooks>().rewardParse = &MainKwipManager::RewardParse;
   auto& maps = platform::Slot<MapsSystem::MapsHooks>();
   maps.itemExist = &CustomizationMain::ItemExist;
+  // Filed under its section, so that the grant waits for the next save like any unimportant change.
   maps.addItem = [](const std::string& id) {
-    CustomizationMain::AddItem(id, 1, std::nullopt, Utility::SavePriority::NotImportant);
+    CustomizationMain::AddItem(id, 1, std::string("map"), Utility::SavePriority::NotImportant);
   };
   maps.increaseExperience = &RankAndExperience::RankSystemMain::IncreaseExperience;
   maps.playEnergyPrice = [] {

@@ -124,6 +124,10 @@ TEST_F(SessionWorldTest, AServerThatGoesAwayBringsThePopUpAndTheMenu) {
   ASSERT_TRUE(popUp);
   EXPECT_EQ(popUp->headerField->text, "Connection Error");
   EXPECT_FALSE(MultiplierMainManager::IsInRoom());
+  EXPECT_THAT(world.Player("ann").TakeErrors(),
+              testing::Each(testing::AnyOf(testing::HasSubstr("Couldn't connect to server"),
+                                           testing::HasSubstr("Result is null"))))
+      << "the menu asks for the boards, which the outage cannot answer";
 }
 
 TEST_F(SessionWorldTest, PlayersOfALowRankPlayAlone) {

@@ -80,6 +80,7 @@ Stage::Stage(StageOptions options) : options_(std::move(options)), world_(option
       std::vector<std::string>& loaded = scenes_[name];
       if (scene == platform::Scenes::Current()) loaded.clear();
       loaded.insert(loaded.begin(), scene);
+      ++loads_[name];
     });
   };
 }
@@ -216,8 +217,10 @@ void Stage::Follow(const Command& command) {
   RequireWords(steps, 0, 2, "[keys] [POINT [SECONDS]]");
   Current(command);
   const auto hands = keys ? RouteFollower::Hands::keys : RouteFollower::Hands::touches;
-  if (!follower_ || !follower_->Follows(*current_, hands))
+  if (!follower_ || !follower_->Follows(*current_, hands) || followerLoads_ != loads_[current_->Name()]) {
     follower_.emplace(*current_, hands, options_.routes, scenes_[current_->Name()]);
+    followerLoads_ = loads_[current_->Name()];
+  }
   const int until = static_cast<int>(NumberOr(steps, 0, -1));
   std::string problem;
   const bool arrived = WaitUntil(

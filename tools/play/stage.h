@@ -62,7 +62,9 @@ class Stage {
   support::TestPlayer* current_ = nullptr;
   std::vector<std::string> allowedErrors_;
   std::map<std::string, std::vector<std::string>> scenes_;  ///< That each player's game has loaded, by name.
+  std::map<std::string, int> loads_;  ///< Scenes that each player's game has loaded so far.
   std::optional<RouteFollower> follower_;
+  int followerLoads_ = 0;  ///< A route is followed from its start on every map that is loaded.
   class Camera;
   std::unique_ptr<Camera> camera_;
 };

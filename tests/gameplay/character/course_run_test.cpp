@@ -30,6 +30,7 @@ class CourseRunTest : public support::AppTest {
     platform::Screen::SetSize({320, 180});
     velto::InstallGame();
     Spawn(R"({"template": "session/SessionManager"})");
+    Step();
     MapsSystem::MapsManager::LaunchGame("FirstCourse", MapsSystem::LaunchType::singleplayer);
     Step(10);
     body = platform::FindFirst<Kwip::KwipCharacterManager>();
@@ -74,12 +75,12 @@ TEST_F(CourseRunTest, TheSameInputEndsAtTheSamePlaceWhateverThePictureRate) {
 
 TEST_F(CourseRunTest, AFallEndsOnTheStartFacingTheCourse) {
   const platform::SceneObject& spawn = *platform::FindObject("Spawn");
-  body->Object().SetPosition(spawn.Position() + platform::Vec3(3, -29.5f, 40));
+  body->Object().SetPosition(spawn.Position() + platform::Vec3(3, -19.5f, 40));
   body->Object().SetEuler({0, 120, 0});
   body->velocity = {0, 0, 15};
   Step();
   EXPECT_GT(glm::distance(body->Object().Position(), spawn.Position()), 40) << "not yet";
-  Step(20);
+  Wait(3);
   EXPECT_LT(glm::distance(body->Object().Position(), spawn.Position()), 0.2f);
   EXPECT_EQ(body->Object().Euler().y, spawn.Euler().y);
   EXPECT_EQ(body->velocity.z, 0) << "the run starts again from rest";

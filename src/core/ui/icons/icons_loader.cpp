@@ -7,6 +7,7 @@
 namespace Utility {
 namespace {
 
+// Each kind also searches, last, the atlas that the build packs under the kind's own name.
 std::vector<AtlasStorage> MakeAtlasList() {
   std::vector<std::string> market;
   for (const char* name :
@@ -15,9 +16,10 @@ std::vector<AtlasStorage> MakeAtlasList() {
         "Girl_Shirts_1", "Girl_Shirts_2", "Girl_Shoes", "Skins"}) {
     market.push_back(std::string("MarketplaceIcons/") + name);
   }
+  market.emplace_back("MarketItem");
   return {
       {market, IconType::MarketItem, {}},
-      {{"MapsAtlas_1", "MapsAtlas_2", "MapsAtlas_3", "MapsAtlas_4", "MapsAtlas_5"}, IconType::Map, {}},
+      {{"MapsAtlas_1", "MapsAtlas_2", "MapsAtlas_3", "MapsAtlas_4", "MapsAtlas_5", "Map"}, IconType::Map, {}},
       {{"UIElements"}, IconType::UIElements, {}},
       {{"Ranks"}, IconType::Ranks, {}},
       {{"News"}, IconType::News, {}},
