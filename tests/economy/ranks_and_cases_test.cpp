@@ -2,6 +2,7 @@
 
 #include "core/save/store/saving_storage.h"
 #include "economy/cases/roulette_logic.h"
+#include "economy/inventory/items_manager.h"
 #include "economy/ranks/rank_system_main.h"
 #include "economy/ranks/rank_system_mono.h"
 #include "economy_test.h"
@@ -86,6 +87,31 @@ TEST_F(Cases, APreviewShufflesTheCasesList) {
   const auto all = RouletteLogic::GetSectionDropItemsList("box", -1);
   EXPECT_EQ(all[0].id, two[0].id);
   EXPECT_EQ(all[1].id, two[1].id);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ItemsManager, TablesOfOlderNumbers) {
+  using Customization::ItemsManager;
+  for (const auto& [id, type] : std::vector<std::pair<int, std::string>>{{0, ""},
+                                                                         {1, "Knife"},
+                                                                         {11, "Knife"},
+                                                                         {12, "Bayonet"},
+                                                                         {20, "Karambit"},
+                                                                         {21, "Glok"},
+                                                                         {30, "AWP"},
+                                                                         {31, ""}})
+    EXPECT_EQ(ItemsManager::GetWeaponTypeById(id), type) << id;
+  EXPECT_EQ(ItemsManager::GetSectionItems("elite_knifes").back(), 11);
+  EXPECT_EQ(ItemsManager::GetSectionItems("weapons").front(), 21);
+  EXPECT_EQ(ItemsManager::GetSectionItems("hats"), std::vector<int>{0});
+  EXPECT_EQ(ItemsManager::GetItemID("AK-47"), 25);
+  EXPECT_EQ(ItemsManager::GetItemID("ak-47"), -1);
+  EXPECT_EQ(ItemsManager::GetGloveId("Bandit"), 11);
+  EXPECT_EQ(ItemsManager::GeneratePointsFromName("b_coins_huge"), 20);
+  EXPECT_FALSE(ItemsManager::CheckCoin("coins"));
 }
 
 }  // namespace
