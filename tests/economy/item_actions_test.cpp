@@ -116,6 +116,22 @@ TEST_F(ItemActions, TheDailyCaseIsAnnouncedBeforeItIsGranted) {
   EXPECT_EQ(Marketplace::CurrencyMain::GetCurrency(CostType::soft), 100);
 }
 
+TEST_F(ItemActions, AFinishRewardIsShownAndGrantedOnlyWhenAsked) {
+  Catalogue("RanksData", R"({"ranks": [{"id": "a"}, {"id": "b", "border": 10}]})");
+  const auto coins = MainKwipManager::RewardParse({"soft", 150, true}, false);
+  ASSERT_TRUE(coins);
+  EXPECT_EQ(coins->iconName, "b_coins_big");
+  EXPECT_EQ(Marketplace::CurrencyMain::GetCurrency(CostType::soft), 100);
+  EXPECT_EQ(MainKwipManager::RewardParse({"soft", 1, false}, true)->displayName, "1 ");
+  EXPECT_EQ(Marketplace::CurrencyMain::GetCurrency(CostType::soft), 101);
+  MainKwipManager::RewardParse({"boy", 2, false}, true);
+  EXPECT_EQ(Customization::CustomizationMain::ItemCount("boy"), 2);
+  const auto experience = MainKwipManager::RewardParse({"rank", 12, true}, true);
+  EXPECT_EQ(experience->iconName, "rangs_1");
+  EXPECT_EQ(experience->displayName, "12");
+  EXPECT_FALSE(MainKwipManager::RewardParse({"bonus", 1, true}, true));
+}
+
 TEST(ActionsEquivalent, ComparesAllPartsButTheLast) {
   EXPECT_TRUE(MainKwipManager::ActionsEquivalent({"add", "5"}, {"7", "add"}));
   EXPECT_FALSE(MainKwipManager::ActionsEquivalent({"add", "5", "x"}, {"add", "5"}));
