@@ -1,5 +1,7 @@
 #include "mishaps.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include "platform/base/files.h"
@@ -21,6 +23,18 @@ void DamageFile(const support::TestPlayer& player, const Command& command) {
   const std::string path = player.Folder() / name;
   if (!platform::FileExists(path)) throw ScriptError(command.line, "the data folder holds no " + name);
   std::ofstream(path, std::ios::binary | std::ios::trunc) << "{\"Saved\x01\xff";
+}
+
+void CopyAccount(const std::deque<support::TestPlayer>& players, const support::TestPlayer& to,
+                 const Command& command) {
+  if (command.words.size() != 1) throw ScriptError(command.line, "usage: copy-account NAME");
+  const auto from = std::ranges::find(players, command.words[0], &support::TestPlayer::Name);
+  if (from == players.end()) throw ScriptError(command.line, "there is no player " + command.words[0]);
+  const std::string account = from->Folder() / "account.key";
+  if (!platform::FileExists(account))
+    throw ScriptError(command.line, command.words[0] + " has not signed in");
+  std::filesystem::copy_file(account, to.Folder() / "account.key",
+                             std::filesystem::copy_options::overwrite_existing);
 }
 
 }  // namespace play

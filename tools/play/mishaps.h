@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "script.h"
 #include "support/world/test_player.h"
 #include "support/world/test_server.h"
@@ -13,5 +15,10 @@ void SetServerSetting(support::TestServer& server, const Command& command);
 /// `damage FILE`: that file of the player's data folder now holds bytes that mean nothing, as after a
 /// crash of the disk.
 void DamageFile(const support::TestPlayer& player, const Command& command);
+
+/// `copy-account NAME`: the current player's data folder gets a copy of NAME's account, as a player who
+/// signs in on a second device would have.
+void CopyAccount(const std::deque<support::TestPlayer>& players, const support::TestPlayer& to,
+                 const Command& command);
 
 }  // namespace play

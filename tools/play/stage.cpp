@@ -135,6 +135,8 @@ void Stage::Perform(const Command& command) {
     Server(command);
   } else if (verb == "damage") {
     DamageFile(Current(command), command);
+  } else if (verb == "copy-account") {
+    CopyAccount(world_.Players(), Current(command), command);
   } else if (verb == "see-players") {
     SeePlayers(command);
   } else if (verb == "see-moved") {
