@@ -34,6 +34,7 @@ constexpr const char* kVerbs = R"(Verbs, one a line ('#' starts a comment):
   server setting KEY VALUE     a remote setting; the value null removes it
   damage FILE                  that file of this player's data folder, such as preferences.json
   copy-account NAME            this player's device gets a copy of NAME's account
+  clipboard "TEXT"             the clipboard holds TEXT
   allow-error "TEXT"           error lines that hold TEXT are expected from now on)";
 
 std::string ReadAll(const std::string& file) {
