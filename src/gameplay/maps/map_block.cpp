@@ -85,8 +85,9 @@ void MapBlock::GeneratePopUP(const MapInfo& targetMap, const std::vector<std::st
     std::string label = type == Type::raceMapSelect ? "Create Room"
                         : type == Type::raceMapJoin ? "Join Room"
                                                     : "VELTO";
-    MessageButton launch{.isCloseButton = true};
-    launch.optionalActionMessages.push_back({"SetColor", platform::ThemeColor("accent")});
+    // Light, so that the price in red reads on it.
+    MessageButton launch{.isCloseButton = true, .textColor = platform::ThemeColor("backdrop")};
+    launch.optionalActionMessages.push_back({"SetColor", platform::ThemeColor("pad")});
     if (price > 0) {
       launch.icon = IconsLoader::GetIcon(IconType::MarketItem, "health_icon_micro");
       label += " <color=\"#E26E6E\">" + std::to_string(price) + "</Color>";
