@@ -32,7 +32,8 @@ class SectionLists : public support::AppTest {
 
 TEST_F(SectionLists, BlocksAreReusedByPositionAndTheSpareOnesHidden) {
   EXPECT_TRUE(Shown().empty()) << "nothing before the first rewards";
-  list->UpdateDisplay({{"soft", 5}, {"energy", 2}, {"nothing here", 1}, {"case_street", 1}, {"remove_ads", 1}});
+  list->UpdateDisplay(
+      {{"soft", 5}, {"energy", 2}, {"nothing here", 1}, {"case_street", 1}, {"remove_ads", 1}});
   EXPECT_THAT(Shown(), testing::ElementsAre("soft", "energy", "case_street", "remove_ads"))
       << "a reward that names no item is left out";
   ASSERT_EQ(row->Children().size(), 5u);

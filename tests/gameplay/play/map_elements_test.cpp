@@ -31,7 +31,8 @@ void Heard(const platform::Args& args, const std::string& key) {
 class MapElements : public support::AppTest {
  protected:
   MapElements() {
-    for (const char* key : {"FinishTrigger", "RespawnTrigger", "LiftTrigger", "TeleportTrigger", "DeadlyTrigger"})
+    for (const char* key :
+         {"FinishTrigger", "RespawnTrigger", "LiftTrigger", "TeleportTrigger", "DeadlyTrigger"})
       ges_Main::AddListener(key, &Heard);
   }
 
@@ -43,7 +44,8 @@ class MapElements : public support::AppTest {
   }
 
   platform::Collider& Runner(const std::string& layer) {
-    SceneObject& object = Spawn(R"({"name": "Runner", "layer": ")" + layer + R"(", "components": {"BoxCollider": {}}})");
+    SceneObject& object =
+        Spawn(R"({"name": "Runner", "layer": ")" + layer + R"(", "components": {"BoxCollider": {}}})");
     Step();
     return *object.Get<platform::Collider>();
   }
@@ -79,7 +81,8 @@ TEST_F(MapElements, EachKindOfElementRaisesItsEventOnlyForObjectsOnItsLayers) {
 }
 
 TEST_F(MapElements, AListenerSendsVectorsBoolsAndTheRestEachToTheirOwnWire) {
-  SceneObject& object = Spawn(R"json({"name": "Rider", "components": {"GameplayEventListener": {"events": [{"eventKey": "LiftTrigger",
+  SceneObject& object = Spawn(
+      R"json({"name": "Rider", "components": {"GameplayEventListener": {"events": [{"eventKey": "LiftTrigger",
       "action": "Recorder.Note(whole)", "actionVector": "Recorder.Vector", "actionBool": "Recorder.Flag"}]}}})json");
   Step();
   const auto& entry = object.Get<GameplayEventListener>()->events.front();
