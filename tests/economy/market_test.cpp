@@ -150,6 +150,7 @@ TEST_F(Market, TheCatalogueTakesTheServersPricesForItsOwnProducts) {
   auto& storage = *SortedScriptable::GetStorage<MarketplaceItems>();
   storage.CompareLocalAndRemoteData(SortedScriptable::ParseStorage("MarketplaceItems", R"({"marketItems": [
       {"id": "hat", "cost": 3, "discountInfo": "2", "activateCooldown": 0, "hideIfExist": true, "sortID": -10},
+      {"id": "p50", "cost": -100}, {"id": "p200", "discountInfo": "-5"},
       {"id": "new", "itemId": "hat", "cost": 1}]})"));
   const MarketItem& hat = *MarketplaceItems::GetBaseProduct("hat");
   EXPECT_EQ(hat.cost, 3);
@@ -157,6 +158,9 @@ TEST_F(Market, TheCatalogueTakesTheServersPricesForItsOwnProducts) {
   EXPECT_EQ(hat.activateCooldown, 24);
   EXPECT_FALSE(hat.hideIfExist);
   EXPECT_EQ(MarketplaceItems::GetBaseProduct("new"), nullptr);
+  EXPECT_EQ(MarketplaceItems::GetBaseProduct("p50")->action, "add;50");
+  EXPECT_EQ(MarketplaceItems::GetBaseProduct("p200")->discountInfo, "");
+  EXPECT_THAT(TakeErrors(), testing::HasSubstr("The server's price of p50 is below nothing"));
   EXPECT_EQ(MarketplaceItems::GetByItemId("hat")->id, "hat");
   EXPECT_EQ(MarketplaceItems::GetProduct("hat_video", false), nullptr);
   EXPECT_EQ(MarketplaceItems::GetProduct("hat_video", true)->costType, CostType::ad);

@@ -115,7 +115,8 @@ TEST_F(Wallet, TheServerChangesLimitsStartValuesRulesAndEventAmountsOnly) {
   storage.disposeEvents = {{.id = "PlayEnergy", .value = -1}};
   const auto remote = SortedScriptable::ParseStorage("CurrencyStorage", R"({
       "currencies": [{"type": "energy", "value": 3, "sortId": 9, "maxValue": 20,
-                      "changes": [{"id": "slow", "cooldown": 5, "growth": 2}, {"id": "new", "growth": 9}]},
+                      "changes": [{"id": "slow", "cooldown": 5, "growth": 2}, {"id": "fast", "cooldown": 0},
+                                  {"id": "new", "growth": 9}]},
                      {"type": "real", "value": 50}],
       "disposeEvents": [{"id": "PlayEnergy", "value": -2, "currencyType": "soft"}]})");
   storage.CompareLocalAndRemoteData(remote);
@@ -126,6 +127,8 @@ TEST_F(Wallet, TheServerChangesLimitsStartValuesRulesAndEventAmountsOnly) {
   EXPECT_EQ(energy.changes[0].cooldown, 5);
   EXPECT_EQ(energy.changes[0].growth, 2);
   EXPECT_EQ(energy.changes.size(), 3);
+  EXPECT_EQ(energy.changes[1].cooldown, 10);
+  EXPECT_THAT(TakeErrors(), testing::HasSubstr("refill fast has no time between its steps"));
   EXPECT_EQ(storage.currencies.size(), 3);
   EXPECT_EQ(storage.disposeEvents[0].value, -2);
   EXPECT_EQ(storage.disposeEvents[0].currencyType, CostType::soft);

@@ -5,6 +5,7 @@
 
 #include "core/app/server_time_pinger.h"
 #include "core/events/data_bus/data_manager.h"
+#include "core/log/debugger.h"
 #include "economy/currency/currency_main.h"
 #include "economy/inventory/customization_main.h"
 #include "platform/base/names.h"
@@ -127,6 +128,11 @@ SortedScriptable::Pointer CurrencyStorage::CompareLocalAndRemoteData(const Point
     for (CurrencyGrowth& rule : local.changes) {
       const auto rival = std::ranges::find(twin->changes, rule.id, &CurrencyGrowth::id);
       if (rival == twin->changes.end()) continue;
+      if (rival->cooldown <= 0) {
+        CustomDebugger::Debugger::Error("<CurrencyStorage> [CompareLocalAndRemoteData] The server's refill " +
+                                        rule.id + " has no time between its steps; it is left as it ships.");
+        continue;
+      }
       rule.growth = rival->growth;
       rule.cooldown = rival->cooldown;
       rule.updateOnlyInGame = rival->updateOnlyInGame;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/log/debugger.h"
+#include "platform/base/format.h"
 #include "platform/scene/types/type.h"
 
 namespace Marketplace {
@@ -40,6 +42,13 @@ SortedScriptable::Pointer MarketplaceItems::CompareLocalAndRemoteData(const Poin
   for (MarketItem& local : marketItems) {
     const auto twin = std::ranges::find(server.marketItems, local.id, &MarketItem::id);
     if (twin == server.marketItems.end()) continue;
+    // A price below nothing would pay whoever buys.
+    if (twin->cost < 0 || platform::ParseFloat(twin->discountInfo).value_or(0) < 0) {
+      CustomDebugger::Debugger::Error(
+          "<MarketplaceItems> [CompareLocalAndRemoteData] The server's price of " + twin->id +
+          " is below nothing; the product is left as it ships.");
+      continue;
+    }
     local.cost = twin->cost;
     local.costType = twin->costType;
     local.discountInfo = twin->discountInfo;
