@@ -2,6 +2,7 @@
 
 #include "core/data/catalog/total_items_storage.h"
 #include "core/save/store/saving_storage.h"
+#include "core/ui/icons/icons_loader.h"
 #include "economy/cases/roulette_logic.h"
 #include "economy/currency/currency_main.h"
 #include "economy/inventory/customization_initializator.h"
@@ -10,8 +11,6 @@
 #include "economy/ranks/ranks_data.h"
 #include "economy_test.h"
 #include "engagement/ads/native_ads_storage.h"
-#include "platform/base/names.h"
-#include "platform/render/sprite_atlas.h"
 #include "platform/scene/scene_object.h"
 
 namespace {
@@ -26,8 +25,7 @@ using ShippedEconomy = support::EconomyTest;
 bool Catalogued(const std::string& id) { return TotalItemsStorage::GetItem(id, true, false).has_value(); }
 
 bool IconExists(Utility::IconType type, const std::string& name) {
-  const auto atlas = platform::SpriteAtlas::Load(std::string(platform::EnumName(type)));
-  return atlas && atlas->Find(name);
+  return static_cast<bool>(Utility::IconsLoader::GetIcon(type, name));
 }
 
 TEST_F(ShippedEconomy, EveryIdAndIconResolves) {

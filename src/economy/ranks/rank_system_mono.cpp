@@ -3,10 +3,9 @@
 #include <cmath>
 
 #include "core/log/debugger.h"
+#include "core/ui/icons/icons_loader.h"
 #include "economy/ranks/rank_system_main.h"
 #include "platform/base/format.h"
-#include "platform/base/names.h"
-#include "platform/render/sprite_atlas.h"
 #include "platform/scene/app.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/types/type.h"
@@ -52,8 +51,7 @@ void RankSystemMono::UpdateEvents(float exp) {
   onRankUpdate.Invoke({std::to_string(index)});
   onExpUpdate.Invoke({platform::ToText(exp), std::to_string(RankSystemMain::NextRankExperience(index))});
   if (const Rank* rank = RankSystemMain::RankInfo(index)) {
-    const auto atlas = platform::SpriteAtlas::Load(std::string(platform::EnumName(rank->iconType)));
-    onRankImageUpdate.Invoke(atlas ? atlas->Find(rank->iconName) : platform::Sprite());
+    onRankImageUpdate.Invoke(Utility::IconsLoader::GetIcon(rank->iconType, rank->iconName));
   }
   CustomDebugger::Debugger::Log("[RankSystemMono](UpdateEvents)" + Object().Root().name + ":" +
                                 platform::ToText(exp));
