@@ -32,6 +32,7 @@ constexpr const char* kVerbs = R"(Verbs, one a line ('#' starts a comment):
   away SECONDS                 this player's game is closed for so long, then started again
   server stop|start
   server setting KEY VALUE     a remote setting; the value null removes it
+  server-logs COUNT ["TEXT" [SECONDS]]   the server keeps so many device logs, the newest holding TEXT
   damage FILE                  that file of this player's data folder, such as preferences.json
   copy-account NAME            this player's device gets a copy of NAME's account
   clipboard "TEXT"             the clipboard holds TEXT

@@ -141,6 +141,8 @@ void Stage::Perform(const Command& command) {
     SeePlayers(command);
   } else if (verb == "see-moved") {
     SeeMoved(command);
+  } else if (verb == "server-logs") {
+    ServerLogs(command);
   } else if (verb == "clipboard") {
     HoldsClipboard(command);
   } else if (verb == "allow-error") {

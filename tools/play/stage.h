@@ -46,6 +46,8 @@ class Stage {
   void Server(const Command& command);
   // In away.cpp.
   void Away(const Command& command);
+  // In server_logs.cpp.
+  void ServerLogs(const Command& command);
   // In clipboard.cpp.
   void HoldsClipboard(const Command& command);
   // In players_in_view.cpp.
