@@ -29,6 +29,7 @@ LogBook* LogBook::Route(LogBook* book) { return std::exchange(routedBook, book);
 void LogBook::Write(LogLevel level, std::string_view text) {
   if (echo && level != LogLevel::Debug) PrintLine(level, text);
   if (level == LogLevel::Error) ++errorCount_;
+  ++written_;
   bytes_ +=
       sizeof(Line) + lines_.emplace_back(Line{level, std::string(text.substr(0, kMaxLineBytes))}).text.size();
   for (; bytes_ > kMaxLogBytes; lines_.pop_front()) bytes_ -= sizeof(Line) + lines_.front().text.size();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -28,7 +29,8 @@ class LogBook {
   void Write(LogLevel level, std::string_view text);
   void Clear();
   const std::deque<Line>& Lines() const { return lines_; }
-  int ErrorCount() const { return errorCount_; }  ///< Dropped lines included.
+  int ErrorCount() const { return errorCount_; }      ///< Dropped lines included.
+  std::uint64_t Written() const { return written_; }  ///< Every line ever written, dropped ones included.
 
   bool echo = false;  ///< Also print warnings and errors to standard error.
 
@@ -36,6 +38,7 @@ class LogBook {
   std::deque<Line> lines_;
   std::size_t bytes_ = 0;
   int errorCount_ = 0;
+  std::uint64_t written_ = 0;
 };
 
 }  // namespace platform
