@@ -1,0 +1,96 @@
+#include "core/events/ges_main.h"
+#include "core/net/social/social_api_main.h"
+#include "core/settings/settings.h"
+#include "core/ui/messages/info_pop_up.h"
+#include "core/ui/messages/message_manager.h"
+#include "gameplay/maps/maps_manager.h"
+#include "gameplay/play/gameplay_manager.h"
+#include "gameplay/play/run_screens.h"
+#include "platform/scene/scenes.h"
+#include "platform/scene/world.h"
+#include "support/world/world_test.h"
+
+namespace Gameplay {
+namespace {
+
+using MapsSystem::LaunchType;
+using MapsSystem::MapsManager;
+using platform::Ref;
+using platform::SceneObject;
+
+class PlaySession : public support::WorldTest {
+ protected:
+  void SetUp() override {
+    world.Player("Ann");
+    ASSERT_TRUE(world.WaitUntil([] { return platform::Scenes::Current() == "Menu"; }));
+  }
+
+  bool Playing() {
+    return world.WaitUntil([] { return GameplayManager::LocalPlayer() != nullptr; }, 5);
+  }
+};
+
+TEST_F(PlaySession, OnlyAMapOfTheCatalogueIsLoadedAndAnyOtherLeadsBackToTheMenu) {
+  for (const char* id : {"Menu", "Nowhere", ""}) {
+    SCOPED_TRACE(id);
+    MapsManager::LaunchGame(id, LaunchType::singleplayer);
+    world.Wait(1);
+    EXPECT_EQ(platform::Scenes::Current(), "Menu");
+    const UI::Messages::InfoPopUP* popUp = UI::Messages::MessageManager::MessageObject();
+    ASSERT_TRUE(popUp);
+    EXPECT_EQ(popUp->headerField->text, "Error!");
+    EXPECT_THAT(world.Player("Ann").TakeErrors(), testing::ElementsAre(testing::HasSubstr("TryLoadMap")));
+  }
+}
+
+TEST_F(PlaySession, TheClockStartsWithThePlayerAndOnlyItsFinishCountsOnce) {
+  MapsManager::LaunchGame("FirstCourse", LaunchType::singleplayer);
+  ASSERT_TRUE(Playing());
+  EXPECT_EQ(MapsManager::LastMapName(), "FirstCourse");
+  EXPECT_LT(GameplayManager::GameProgressTime(), 0.05f) << "loading is not scored";
+  world.Wait(2);
+  RunScreens* screens = platform::FindFirst<RunScreens>();
+  ASSERT_TRUE(screens);
+
+  SceneObject& stranger = SceneObject::Create("Stranger");
+  GlobalEventSystem::ges_Main::Call("FinishTrigger", {Ref<SceneObject>(&stranger)});
+  EXPECT_FALSE(screens->Finished()) << "another player's figure finishes nothing here";
+
+  const float time = GameplayManager::GameProgressTime();
+  GlobalEventSystem::ges_Main::Call("FinishTrigger", {Ref<SceneObject>(GameplayManager::LocalPlayer())});
+  EXPECT_TRUE(screens->Finished());
+  world.Wait(1);
+  EXPECT_EQ(GameplayManager::GameProgressTime(), time) << "the clock stops at the finish";
+  const auto best = SocialSystem::SocialApiMain::GetLocalUserScore("FirstCourse");
+  ASSERT_TRUE(best);
+  EXPECT_EQ(best->score, static_cast<std::int64_t>(time * 1000.0f));
+
+  GlobalEventSystem::ges_Main::Call("FinishTrigger", {Ref<SceneObject>(GameplayManager::LocalPlayer())});
+  GlobalEventSystem::ges_Main::Call("DeadlyTrigger");
+  world.Step();
+  EXPECT_FALSE(platform::FindObject("DeathScreen")->Active()) << "after the finish, nothing more happens";
+}
+
+TEST_F(PlaySession, ADeathAlwaysOffersARespawnAndAPauseHoldsTheClock) {
+  CustomSettings::Settings::SetSetting("AutoRespawn", 0);
+  MapsManager::LaunchGame("FirstCourse", LaunchType::singleplayer);
+  ASSERT_TRUE(Playing());
+  RunScreens* screens = platform::FindFirst<RunScreens>();
+  GlobalEventSystem::ges_Main::Call("DeadlyTrigger");
+  world.Wait(3);
+  EXPECT_TRUE(platform::FindObject("DeathScreen")->Active()) << "no respawn by itself";
+  screens->Respawn();
+  world.Step();
+  EXPECT_FALSE(platform::FindObject("DeathScreen")->Active());
+
+  screens->Pause();
+  const float time = GameplayManager::GameProgressTime();
+  world.Wait(1);
+  EXPECT_EQ(GameplayManager::GameProgressTime(), time);
+  screens->Resume();
+  world.Wait(1);
+  EXPECT_GT(GameplayManager::GameProgressTime(), time + 0.9f);
+}
+
+}  // namespace
+}  // namespace Gameplay
