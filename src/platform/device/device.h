@@ -32,6 +32,7 @@ class Device {
   bool fullScreen = false;
   bool runInBackground = false;  ///< Whether frames go on while the window is out of focus.
   int antiAliasing = 0;          ///< Samples a pixel.
+  bool shadows = true;           ///< Wanted by the player; the renderer casts none yet.
   bool networkReachable = true;  ///< The server may be on this machine, so only a test turns it off.
 
  private:
