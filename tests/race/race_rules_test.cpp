@@ -1,0 +1,186 @@
+#include "platform/realtime/views/network_view.h"
+#include "race_world.h"
+
+namespace race_test {
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+class RaceRules : public RaceWorldTest {
+ protected:
+  /// Players who come in one after the other, with the first the master, at the start of a race.
+  void AtTheStart(const std::vector<std::string>& names) {
+    for (const std::string& name : names) Race(name);
+    ASSERT_TRUE(WaitForState(names.back(), RaceState::Started));
+    ASSERT_EQ(Info(names.front()).state, RaceState::Started);
+  }
+
+  void Finish(const std::string& name) {
+    world.Player(name);
+    RaceGameManager::LocalFinished();
+  }
+
+  std::string Name(const std::string& name) {
+    world.Player(name);
+    return MultiplierSystem::MultiplierMainManager::LocalUser().name;
+  }
+
+  void Forge(const std::string& name, const std::string& method, const platform::Json::Array& arguments) {
+    Manager(name).Object().Get<platform::realtime::NetworkView>()->Call(
+        method, platform::realtime::RpcTarget::Others, arguments);
+  }
+};
+
+TEST_F(RaceRules, TheFirstFinisherWinsAndBothScreensKeepTheSameOrder) {
+  AtTheStart({"ann", "bob"});
+  const std::string ann = Name("ann");
+  const std::string bob = Name("bob");
+  bool bobWon = true;
+  Manager("bob").ifWin.AddListener(nullptr, [&](const bool& won) { bobWon = won; });
+
+  world.Wait(2);
+  Finish("ann");
+  EXPECT_EQ(Info("ann").state, RaceState::FirstFinished);
+  EXPECT_TRUE(Manager("ann").spectatorModeEnabled) << "the winner watches the others";
+  world.Wait(0.5);
+  EXPECT_THAT(Listed("bob"), ElementsAre(ann + "*:2.0", bob));
+
+  Finish("bob");
+  EXPECT_FALSE(bobWon);
+  EXPECT_EQ(Info("bob").state, RaceState::WaitingMinPlayers) << "the last racer ends the race at once";
+  EXPECT_EQ(Info("bob").SpectatorsCount, 0) << "and races the next one";
+  EXPECT_FALSE(Manager("bob").spectatorModeEnabled);
+  world.Wait(0.5);
+  EXPECT_EQ(Listed("ann"), Listed("bob"));
+  EXPECT_THAT(Listed("ann"), ElementsAre(ann + ":2.0", bob + ":2.5"));
+
+  ASSERT_TRUE(WaitForState("ann", RaceState::Started));
+  EXPECT_EQ(Info("ann").SpectatorsCount, 0);
+  EXPECT_FALSE(Manager("ann").spectatorModeEnabled);
+}
+
+TEST_F(RaceRules, APlayerWhoComesBetweenRacesRacesTheNext) {
+  AtTheStart({"ann", "bob"});
+  Finish("ann");
+  Finish("bob");
+  Race("cid");
+  EXPECT_EQ(RoomOf("cid"), RoomOf("ann"));
+  ASSERT_TRUE(WaitForState("cid", RaceState::Started));
+  EXPECT_THAT(Listed("cid"), SizeIs(3));
+  EXPECT_EQ(Info("cid").SpectatorsCount, 0);
+}
+
+TEST_F(RaceRules, NobodyCanJoinARaceThatRuns) {
+  AtTheStart({"ann", "bob"});
+  Race("cid");
+  EXPECT_NE(RoomOf("cid"), RoomOf("ann"));
+  EXPECT_EQ(Info("cid").state, RaceState::WaitingMinPlayers) << "alone in a room of its own";
+}
+
+TEST_F(RaceRules, OnlyTheMasterSendsTheRecordAndAPlayerFinishesOnlyItself) {
+  AtTheStart({"ann", "bob"});
+  const int annId = Info("ann").participants.front().id;
+  Forge("bob", "UserFinished", {annId, 1.0f});
+  Forge("bob", "UpdateRaceInfo", {R"({"participants": [], "state": 4})"});
+  world.Wait(0.5);
+  EXPECT_EQ(Info("ann").SpectatorsCount, 0);
+  EXPECT_EQ(Info("ann").state, RaceState::Started);
+  EXPECT_THAT(Info("ann").participants, SizeIs(2)) << "a record from another than the master is refused";
+}
+
+TEST_F(RaceRules, AFinishOutsideARaceCountsNothing) {
+  Race("ann");
+  Race("bob");
+  ASSERT_TRUE(WaitForState("ann", RaceState::Waiting));
+  bool restarted = true;
+  Manager("ann").onRestart.AddListener(nullptr, [&](const bool& value) { restarted = value; });
+  Finish("ann");
+  EXPECT_FALSE(restarted);
+  Forge("bob", "UserFinished", {Info("bob").participants.back().id, 1.0f});
+  world.Wait(0.5);
+  EXPECT_EQ(Info("ann").SpectatorsCount, 0);
+}
+
+TEST_F(RaceRules, ARaceWhoseLastRacerLeavesStartsAgain) {
+  AtTheStart({"ann", "bob", "cid"});
+  Finish("ann");
+  world.Wait(0.5);
+  world.Player("bob").Quit();
+  ASSERT_TRUE(WaitForState("cid", RaceState::Started)) << "ann and cid, back to waiting, race again";
+  EXPECT_EQ(Info("ann").SpectatorsCount, 0);
+}
+
+TEST_F(RaceRules, WhenTheMasterQuitsTheRaceGoesOn) {
+  AtTheStart({"ann", "bob", "cid"});
+  world.Player("ann").Quit();
+  world.Wait(3);
+  ASSERT_THAT(Info("bob").participants, SizeIs(2)) << "ann is gone";
+  EXPECT_EQ(Info("bob").state, RaceState::Started);
+  Finish("bob");
+  ASSERT_TRUE(WaitForState("cid", RaceState::Waiting, 10)) << "bob and cid race the next race";
+  ASSERT_TRUE(WaitForState("cid", RaceState::Started));
+  world.Wait(0.5);
+  EXPECT_EQ(Info("bob").state, RaceState::Started);
+}
+
+}  // namespace
+}  // namespace race_test
+
+namespace race_test {
+namespace {
+
+class LastAliveRules : public RaceWorldTest {
+ protected:
+  LastAliveRules() {
+    raceRules = R"({"raceWaitingTime": 4, "raceReadyTime": 2, "winCondition": "LastAlive"})";
+  }
+};
+
+TEST_F(LastAliveRules, TheLastOneStandingWinsWithTheTimeOfTheLastFall) {
+  for (const std::string name : {"ann", "bob", "cid"}) Race(name);
+  ASSERT_TRUE(WaitForState("cid", RaceState::Started));
+  std::vector<bool> cidWon;
+  Manager("cid").ifWin.AddListener(nullptr, [&](const bool& won) { cidWon.push_back(won); });
+
+  world.Wait(1);
+  world.Player("ann");
+  RaceGameManager::LocalFinished();
+  EXPECT_TRUE(Manager("ann").spectatorModeEnabled);
+  world.Wait(1);
+  world.Player("bob");
+  RaceGameManager::LocalFinished();
+  world.Wait(0.5);
+  const std::string cid = (world.Player("cid"), MultiplierSystem::MultiplierMainManager::LocalUser().name);
+  for (const std::string name : {"ann", "bob", "cid"}) {
+    EXPECT_EQ(Info(name).state, RaceState::Waiting) << name;
+    EXPECT_EQ(Info(name).participants.front().name, cid) << name;
+    EXPECT_NEAR(Info(name).participants.front().lastTime, 2, 0.05) << name;
+  }
+  EXPECT_THAT(cidWon, ElementsAre(true));
+  EXPECT_FALSE(Manager("ann").spectatorModeEnabled) << "back in the waiting phase";
+}
+
+TEST(RaceRecord, GoesOutWithTheSendersCountdownAndIsReadByItsKeys) {
+  MultiplierSystem::RaceRecord::RaceInfo info{
+      .participants = {{.id = 3, .name = "Ann", .lastTime = 0.05f},
+                       {.id = 3, .name = "Bot", .lastTime = 4, .isBot = true}},
+      .state = MultiplierSystem::RaceRecord::RaceState::Started,
+      ._startTime = 10,
+      ._raceTimer = 13};
+  const std::string text = info.ToText(15, 4);
+  EXPECT_EQ(
+      text,
+      R"({"lastWinner":null,"lastWinnerTime":0.0,"participants":[{"id":3,"name":"Ann","spectator":false,)"
+      R"("lastTime":0.05,"isBot":false},{"id":3,"name":"Bot","spectator":false,"lastTime":4.0,"isBot":true}],)"
+      R"("state":2,"_startTime":10.0,"_raceTimer":13.0,"SpectatorsCount":0,"TimeLeftToStart":-1.0,"RacingTime":2.0})");
+  info.SortParticipants(false);
+  EXPECT_EQ(info.participants.front().name, "Bot") << "0.05 s is no time, and sorts last";
+  auto read = MultiplierSystem::RaceRecord::RaceInfo::FromText(text);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->Find(3, true)->name, "Bot");
+  EXPECT_EQ(read->_raceTimer, 13);
+}
+
+}  // namespace
+}  // namespace race_test
