@@ -107,7 +107,8 @@ void TNTRunManager::OnLateUpdate() {
   std::string ids;
   for (const int id : activatedBlocks) ids += (ids.empty() ? "" : ";") + std::to_string(id);
   if (MultiplierMainManager::IsInRoom())  // Outside a room nobody else is there to tell.
-    MultiplierMainManager::SendRPC(Object(), "RPC_ActivateBlocks", platform::realtime::RpcTarget::Others, {ids});
+    MultiplierMainManager::SendRPC(Object(), "RPC_ActivateBlocks", platform::realtime::RpcTarget::Others,
+                                   {ids});
   activatedBlocks.clear();
   syncTimer = 0;
 }
@@ -116,7 +117,8 @@ void TNTRunManager::RPC_ActivateBlocks(const std::string& ids) {
   if (!MultiplierMainManager::RecieveRpcAllowed()) return;
   for (const std::string& piece : platform::Split(ids, ';')) {
     const std::optional<int> id = platform::ParseInt(piece);
-    if (!id) return CustomDebugger::Debugger::Error("<TNTRunManager> [RPC_ActivateBlocks] not a block id: " + piece);
+    if (!id)
+      return CustomDebugger::Debugger::Error("<TNTRunManager> [RPC_ActivateBlocks] not a block id: " + piece);
     const auto found = Blocks().find(*id);
     if (found != Blocks().end() && found->second) found->second->onActivate.Invoke();
   }

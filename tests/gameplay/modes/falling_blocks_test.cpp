@@ -13,7 +13,8 @@ class FallingBlocks : public support::AppTest {
   TNTRunBlock& Block(int id, platform::Vec3 position) {
     const std::string json = R"json({"components": {
       "MeshRenderer": {"model": "modes/Block"},
-      "TNTRunBlock": {"id": )json" + std::to_string(id) + R"json(,
+      "TNTRunBlock": {"id": )json" +
+                             std::to_string(id) + R"json(,
         "onEnable": "TNTRunBlock.SetActivateAvailable(true)",
         "onActivate": "TNTRunBlock.SetActivated(true)",
         "onReset": ["TNTRunBlock.SetActivated(false)", "TNTRunBlock.SetDestroyed(false)"],
@@ -31,7 +32,8 @@ class FallingBlocks : public support::AppTest {
   }
 
   TNTRunManager& Manager() {
-    return *Spawn(R"({"components": {"NetworkView": {"viewId": 3}, "TNTRunManager": {}}})").Get<TNTRunManager>();
+    return *Spawn(R"({"components": {"NetworkView": {"viewId": 3}, "TNTRunManager": {}}})")
+                .Get<TNTRunManager>();
   }
 };
 
