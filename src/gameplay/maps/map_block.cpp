@@ -7,6 +7,7 @@
 #include "core/ui/icons/icons_loader.h"
 #include "core/ui/messages/message_manager.h"
 #include "gameplay/maps/maps_hooks.h"
+#include "gameplay/maps/maps_sections_filter.h"
 #include "platform/scene/app.h"
 #include "platform/scene/assets/theme.h"
 #include "platform/scene/types/type.h"
@@ -98,7 +99,7 @@ void MapBlock::GeneratePopUP(const MapInfo& targetMap, const std::vector<std::st
     launch.messageDelegate = [map, mode] { MapsManager::LauncGame(&map, mode); };
     buttons.push_back(launch);
   } else {
-    MessageButton unlock;
+    MessageButton unlock{.isCloseButton = true};
     unlock.icon = IconsLoader::GetIcon(IconType::MarketItem, "soft");
     unlock.name = "<color=\"#00FA9A\">UNLOCK NOW</Color> " + std::to_string(targetMap.OpenCost);
     platform::Ref<MapBlock> self(this);
@@ -127,6 +128,7 @@ void MapBlock::TryUnlock() {
         if (!self) return;
         self->progresState = MapProgresState::opened;
         self->SelectThis(map);
+        if (auto* list = self->Object().GetInParents<MapsSectionsFilter>()) list->PurchaseDone(true);
       },
       [self, map] {
         if (self) self->SelectThis(map);
