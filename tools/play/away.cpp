@@ -4,7 +4,6 @@
 namespace play {
 
 void Stage::Away(const Command& command) {
-  RequireCount(command, 1, 1, "SECONDS");
   support::TestPlayer& player = Current(command);
   follower_.reset();
   player.Quit();

@@ -6,7 +6,6 @@
 namespace play {
 
 void Stage::HoldsClipboard(const Command& command) {
-  RequireCount(command, 1, 1, "\"TEXT\"");
   Current(command);
   const std::string held = platform::Input::Clipboard();
   if (!platform::Contains(held, command.words[0]))

@@ -9,34 +9,9 @@
 #include "script.h"
 #include "script_error.h"
 #include "stage.h"
+#include "verbs.h"
 
 namespace {
-
-constexpr const char* kVerbs = R"(Verbs, one a line ('#' starts a comment):
-  player NAME                  what follows acts as this player, whose game starts on first use
-  tap "LABEL" | tap OBJECT     fails when the control is hidden, disabled or covered
-  type "TEXT"
-  key NAME [SECONDS]           such as Space, W or Escape, held for so long
-  touch ID down|move|up X Y    X and Y from 0 to 1, from the bottom left
-  look DX DY                   moves the captured mouse by so many pixels
-  follow [keys] [POINT [SECONDS]]  steers along the current map's route, to that point or the finish,
-                               with the stick, look zone and jump button, or with keys and the mouse
-  wait SECONDS
-  see "TEXT" [SECONDS]         also: not-see; a text on the screen that holds TEXT
-  number OBJECT > VALUE [SECONDS]   the number that an object shows; also >=, <, <= and =
-  see-players COUNT [SECONDS]  so many other players' figures in view; notes where they stand
-  see-moved [SECONDS]          one of those has since moved a metre
-  texts                        prints what can be read on screen
-  shot FILE.png
-  restart | quit               this player's game, keeping its data folder
-  away SECONDS                 this player's game is closed for so long, then started again
-  server stop|start
-  server setting KEY VALUE     a remote setting; the value null removes it
-  server-logs COUNT ["TEXT" [SECONDS]]   the server keeps so many device logs, the newest holding TEXT
-  damage FILE                  that file of this player's data folder, such as preferences.json
-  copy-account NAME            this player's device gets a copy of NAME's account
-  clipboard "TEXT"             the clipboard holds TEXT
-  allow-error "TEXT"           error lines that hold TEXT are expected from now on)";
 
 std::string ReadAll(const std::string& file) {
   std::ifstream stream(file, std::ios::binary);
@@ -51,7 +26,7 @@ std::string ReadAll(const std::string& file) {
 int main(int argc, char** argv) {
   std::string file;
   play::StageOptions options{.routes = VELTO_ROUTES, .pictures = std::filesystem::current_path()};
-  CLI::App program("Plays the game from a script, with the game's own assets.\n\n" + std::string(kVerbs),
+  CLI::App program("Plays the game from a script, with the game's own assets.\n\n" + play::VerbHelp(),
                    "velto-play");
   program.add_option("FILE", file, "The script")->required();
   program.add_option("--seed", options.world.seed, "The same seed plays the same way")->capture_default_str();

@@ -43,7 +43,6 @@ std::vector<platform::SceneObject*> OthersInView() {
 }  // namespace
 
 void Stage::SeePlayers(const Command& command) {
-  RequireCount(command, 1, 2, "COUNT [SECONDS]");
   Current(command);
   const auto wanted = static_cast<std::size_t>(Number(command, 0));
   std::vector<platform::SceneObject*> seen;
@@ -61,7 +60,6 @@ void Stage::SeePlayers(const Command& command) {
 }
 
 void Stage::SeeMoved(const Command& command) {
-  RequireCount(command, 0, 1, "[SECONDS]");
   Current(command);
   const auto moved = [&] {
     current_->Game();

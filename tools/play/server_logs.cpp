@@ -7,7 +7,6 @@
 namespace play {
 
 void Stage::ServerLogs(const Command& command) {
-  RequireCount(command, 1, 3, "COUNT [\"TEXT\" [SECONDS]]");
   const std::optional<int> count = platform::ParseInt(command.words[0]);
   if (!count) throw ScriptError(command.line, "\"" + command.words[0] + "\" is no count");
   const std::string folder = world_.Server().Folder() / "logs";

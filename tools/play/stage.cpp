@@ -17,6 +17,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/ui/screen_reader.h"
 #include "script_error.h"
+#include "verbs.h"
 
 namespace play {
 namespace {
@@ -36,11 +37,6 @@ double WordNumber(const Command& command, std::size_t index) {
 
 double NumberOr(const Command& command, std::size_t index, double otherwise) {
   return index < command.words.size() ? WordNumber(command, index) : otherwise;
-}
-
-void RequireWords(const Command& command, std::size_t least, std::size_t most, const char* usage) {
-  if (command.words.size() < least || command.words.size() > most)
-    throw ScriptError(command.line, fmt::format("usage: {} {}", command.verb, usage));
 }
 
 /// The first number in a text, such as 12.5 in "Speed 12.5".
@@ -89,70 +85,40 @@ Stage::~Stage() = default;
 
 double Stage::Number(const Command& command, std::size_t index) { return WordNumber(command, index); }
 
-void Stage::RequireCount(const Command& command, std::size_t least, std::size_t most, const char* usage) {
-  RequireWords(command, least, most, usage);
-}
-
 void Stage::Perform(const Command& command) {
-  const std::string& verb = command.verb;
-  if (verb == "player") {
-    RequireWords(command, 1, 1, "NAME");
-    current_ = &world_.Player(command.words[0]);
-    world_.Step();
-  } else if (verb == "tap") {
-    Tap(command);
-  } else if (verb == "type") {
-    TypeText(command);
-  } else if (verb == "key") {
-    PressKey(command);
-  } else if (verb == "touch") {
-    Touch(command);
-  } else if (verb == "look") {
-    Look(command);
-  } else if (verb == "follow") {
-    Follow(command);
-  } else if (verb == "wait") {
-    RequireWords(command, 1, 1, "SECONDS");
-    Wait(WordNumber(command, 0), command.line);
-  } else if (verb == "see" || verb == "not-see") {
-    See(command, verb == "see");
-  } else if (verb == "number") {
-    ShowsNumber(command);
-  } else if (verb == "texts") {
-    PrintTexts();
-  } else if (verb == "shot") {
-    Shot(command);
-  } else if (verb == "restart") {
-    follower_.reset();
-    world_.Restart(Current(command));
-    world_.Step();
-  } else if (verb == "away") {
-    Away(command);
-  } else if (verb == "quit") {
-    Current(command).Quit();
-    world_.Step();
-  } else if (verb == "server") {
-    Server(command);
-  } else if (verb == "damage") {
-    DamageFile(Current(command), command);
-  } else if (verb == "copy-account") {
-    CopyAccount(world_.Players(), Current(command), command);
-  } else if (verb == "see-players") {
-    SeePlayers(command);
-  } else if (verb == "see-moved") {
-    SeeMoved(command);
-  } else if (verb == "server-logs") {
-    ServerLogs(command);
-  } else if (verb == "clipboard") {
-    HoldsClipboard(command);
-  } else if (verb == "allow-error") {
-    RequireWords(command, 1, 1, "\"TEXT\"");
-    allowedErrors_.push_back(command.words[0]);
-  } else {
-    throw ScriptError(command.line, "there is no verb \"" + verb + "\"");
-  }
+  const auto verb = std::ranges::find(Verbs(), command.verb, &Verb::name);
+  if (verb == Verbs().end()) throw ScriptError(command.line, "there is no verb \"" + command.verb + "\"");
+  if (command.words.size() < verb->least || command.words.size() > verb->most)
+    throw ScriptError(command.line, fmt::format("usage: {} {}", verb->name, verb->usage));
+  (this->*verb->perform)(command);
   CheckLogs(command.line);
 }
+
+void Stage::Player(const Command& command) {
+  current_ = &world_.Player(command.words[0]);
+  world_.Step();
+}
+
+void Stage::Wait(const Command& command) { StepFor(WordNumber(command, 0), command.line); }
+
+void Stage::Restart(const Command& command) {
+  follower_.reset();
+  world_.Restart(Current(command));
+  world_.Step();
+}
+
+void Stage::Quit(const Command& command) {
+  Current(command).Quit();
+  world_.Step();
+}
+
+void Stage::Damage(const Command& command) { DamageFile(Current(command), command); }
+
+void Stage::CopyAccount(const Command& command) {
+  play::CopyAccount(world_.Players(), Current(command), command);
+}
+
+void Stage::AllowError(const Command& command) { allowedErrors_.push_back(command.words[0]); }
 
 support::TestPlayer& Stage::Current(const Command& command) {
   if (!current_) throw ScriptError(command.line, "no player has been named yet");
@@ -163,7 +129,6 @@ support::TestPlayer& Stage::Current(const Command& command) {
 }
 
 void Stage::Tap(const Command& command) {
-  RequireWords(command, 1, 1, "\"LABEL\" | OBJECT");
   Current(command);
   std::string problem;
   const std::optional<Vec2> point = platform::FindTapPoint(command.words[0], &problem);
@@ -175,26 +140,23 @@ void Stage::Tap(const Command& command) {
 }
 
 void Stage::TypeText(const Command& command) {
-  RequireWords(command, 1, 1, "\"TEXT\"");
   Current(command);
   Input::Push(platform::TextEvent{command.words[0]});
   world_.Step(2);
 }
 
 void Stage::PressKey(const Command& command) {
-  RequireWords(command, 1, 2, "NAME [SECONDS]");
   Current(command);
   const std::optional<platform::Key> key = platform::ParseEnum<platform::Key>(command.words[0]);
   if (!key) throw ScriptError(command.line, "there is no key \"" + command.words[0] + "\"");
   Input::Push(platform::KeyEvent{*key, true});
-  Wait(NumberOr(command, 1, 0), command.line);
+  StepFor(NumberOr(command, 1, 0), command.line);
   Current(command);
   Input::Push(platform::KeyEvent{*key, false});
   world_.Step(2);
 }
 
 void Stage::Touch(const Command& command) {
-  RequireWords(command, 4, 4, "ID down|move|up X Y");
   Current(command);
   static const std::map<std::string, TouchPhase, std::less<>> kPhases{
       {"down", TouchPhase::Began}, {"move", TouchPhase::Moved}, {"up", TouchPhase::Ended}};
@@ -209,7 +171,6 @@ void Stage::Touch(const Command& command) {
 }
 
 void Stage::Look(const Command& command) {
-  RequireWords(command, 2, 2, "DX DY");
   Current(command);
   Input::Push(platform::MouseMotion{
       {static_cast<float>(WordNumber(command, 0)), static_cast<float>(WordNumber(command, 1))}});
@@ -220,7 +181,7 @@ void Stage::Follow(const Command& command) {
   Command steps = command;
   const bool keys = !steps.words.empty() && steps.words.front() == "keys";
   if (keys) steps.words.erase(steps.words.begin());
-  RequireWords(steps, 0, 2, "[keys] [POINT [SECONDS]]");
+  if (steps.words.size() > 2) throw ScriptError(command.line, "usage: follow [keys] [POINT [SECONDS]]");
   Current(command);
   const auto hands = keys ? RouteFollower::Hands::keys : RouteFollower::Hands::touches;
   if (!follower_ || !follower_->Follows(*current_, hands) || followerLoads_ != loads_[current_->Name()]) {
@@ -243,8 +204,11 @@ void Stage::Follow(const Command& command) {
     throw ScriptError(command.line, "the route was not followed in time: " + follower_->Whereabouts());
 }
 
-void Stage::See(const Command& command, bool wanted) {
-  RequireWords(command, 1, 2, "\"TEXT\" [SECONDS]");
+void Stage::See(const Command& command) { Expect(command, true); }
+
+void Stage::NotSee(const Command& command) { Expect(command, false); }
+
+void Stage::Expect(const Command& command, bool wanted) {
   Current(command);
   const std::string& text = command.words[0];
   const auto shown = [&] {
@@ -257,7 +221,6 @@ void Stage::See(const Command& command, bool wanted) {
 }
 
 void Stage::ShowsNumber(const Command& command) {
-  RequireWords(command, 3, 4, "OBJECT >|>=|<|<=|= VALUE [SECONDS]");
   Current(command);
   static const std::vector<std::string_view> kRelations{">", ">=", "<", "<=", "="};
   if (std::ranges::find(kRelations, command.words[1]) == kRelations.end())
@@ -276,7 +239,7 @@ void Stage::ShowsNumber(const Command& command) {
                                                 last ? fmt::format("{}", *last) : std::string("no number")));
 }
 
-void Stage::PrintTexts() { fmt::print("{}\n", ScreenTexts()); }
+void Stage::PrintTexts(const Command&) { fmt::print("{}\n", ScreenTexts()); }
 
 std::string Stage::ScreenTexts() {
   if (!current_ || !current_->Playing()) return "(no game is running)";
@@ -286,7 +249,6 @@ std::string Stage::ScreenTexts() {
 }
 
 void Stage::Shot(const Command& command) {
-  RequireWords(command, 1, 1, "FILE.png");
   Current(command);
   if (!camera_) camera_ = std::make_unique<Camera>();
   const std::filesystem::path file = options_.pictures / command.words[0];
@@ -295,7 +257,6 @@ void Stage::Shot(const Command& command) {
 }
 
 void Stage::Server(const Command& command) {
-  RequireWords(command, 1, 3, "stop|start|setting KEY VALUE");
   if (command.words[0] == "stop") {
     world_.Server().Stop();
   } else if (command.words[0] == "start") {
@@ -303,12 +264,12 @@ void Stage::Server(const Command& command) {
   } else if (command.words[0] == "setting") {
     SetServerSetting(world_.Server(), command);
   } else {
-    throw ScriptError(command.line, "the server can stop or start");
+    throw ScriptError(command.line, "the server can stop, start, or take a setting");
   }
   world_.Step();
 }
 
-void Stage::Wait(double seconds, int line) {
+void Stage::StepFor(double seconds, int line) {
   WaitUntil([] { return false; }, seconds, line);
 }
 

@@ -31,33 +31,39 @@ class Stage {
   void CheckLogs(int line);
   std::string ScreenTexts();  ///< Of the current player, one per line.
 
- private:
-  support::TestPlayer& Current(const Command& command);
+  // The verbs, each with the words of its command, which `Perform` has counted.
+  void Player(const Command& command);
   void Tap(const Command& command);
   void TypeText(const Command& command);
   void PressKey(const Command& command);
   void Touch(const Command& command);
   void Look(const Command& command);
   void Follow(const Command& command);
-  void See(const Command& command, bool wanted);
+  void Wait(const Command& command);
+  void See(const Command& command);
+  void NotSee(const Command& command);
   void ShowsNumber(const Command& command);
-  void PrintTexts();
+  void PrintTexts(const Command& command);
   void Shot(const Command& command);
+  void Restart(const Command& command);
+  void Quit(const Command& command);
   void Server(const Command& command);
-  // In away.cpp.
-  void Away(const Command& command);
-  // In server_logs.cpp.
-  void ServerLogs(const Command& command);
-  // In clipboard.cpp.
-  void HoldsClipboard(const Command& command);
-  // In players_in_view.cpp.
-  void SeePlayers(const Command& command);
+  void Damage(const Command& command);
+  void CopyAccount(const Command& command);
+  void AllowError(const Command& command);
+  void Away(const Command& command);            // In away.cpp.
+  void ServerLogs(const Command& command);      // In server_logs.cpp.
+  void HoldsClipboard(const Command& command);  // In clipboard.cpp.
+  void SeePlayers(const Command& command);      // In players_in_view.cpp.
   void SeeMoved(const Command& command);
+
+ private:
+  support::TestPlayer& Current(const Command& command);
+  void Expect(const Command& command, bool wanted);
   static double Number(const Command& command, std::size_t index);
-  static void RequireCount(const Command& command, std::size_t least, std::size_t most, const char* usage);
 
   /// Steps the world for so long, checking the logs in between.
-  void Wait(double seconds, int line);
+  void StepFor(double seconds, int line);
   /// Steps until the condition holds; false when the time ran out.
   bool WaitUntil(const std::function<bool()>& condition, double seconds, int line);
 

@@ -1,0 +1,63 @@
+#include "verbs.h"
+
+#include <fmt/core.h>
+
+#include "stage.h"
+
+namespace play {
+
+const std::vector<Verb>& Verbs() {
+  static const std::vector<Verb> kVerbs{
+      {"player", "NAME", "what follows acts as this player, whose game starts on first use", 1, 1,
+       &Stage::Player},
+      {"tap", "\"LABEL\" | OBJECT", "fails when the control is hidden, disabled or covered", 1, 1,
+       &Stage::Tap},
+      {"type", "\"TEXT\"", "", 1, 1, &Stage::TypeText},
+      {"key", "NAME [SECONDS]", "such as Space, W or Escape, held for so long", 1, 2, &Stage::PressKey},
+      {"touch", "ID down|move|up X Y", "X and Y from 0 to 1, from the bottom left", 4, 4, &Stage::Touch},
+      {"look", "DX DY", "moves the captured mouse by so many pixels", 2, 2, &Stage::Look},
+      {"follow", "[keys] [POINT [SECONDS]]",
+       "steers along the current map's route, to that point or the finish, with the stick, look zone and "
+       "jump "
+       "button, or with keys and the mouse",
+       0, 3, &Stage::Follow},
+      {"wait", "SECONDS", "", 1, 1, &Stage::Wait},
+      {"see", "\"TEXT\" [SECONDS]", "a text on the screen holds TEXT, within so long", 1, 2, &Stage::See},
+      {"not-see", "\"TEXT\" [SECONDS]", "no text on the screen holds TEXT, within so long", 1, 2,
+       &Stage::NotSee},
+      {"number", "OBJECT >|>=|<|<=|= VALUE [SECONDS]", "the number that an object shows", 3, 4,
+       &Stage::ShowsNumber},
+      {"see-players", "COUNT [SECONDS]", "so many other players' figures in view; notes where they stand", 1,
+       2, &Stage::SeePlayers},
+      {"see-moved", "[SECONDS]", "one of those has since moved a metre", 0, 1, &Stage::SeeMoved},
+      {"texts", "", "prints what can be read on screen", 0, 0, &Stage::PrintTexts},
+      {"shot", "FILE.png", "a picture of this player's screen", 1, 1, &Stage::Shot},
+      {"restart", "", "starts this player's game again, keeping its data folder", 0, 0, &Stage::Restart},
+      {"quit", "", "ends this player's game, keeping its data folder", 0, 0, &Stage::Quit},
+      {"away", "SECONDS", "this player's game is closed for so long, then started again", 1, 1, &Stage::Away},
+      {"server", "stop|start | setting KEY VALUE", "the server; a remote setting's value null removes it", 1,
+       3, &Stage::Server},
+      {"server-logs", "COUNT [\"TEXT\" [SECONDS]]",
+       "the server keeps so many device logs, the newest holding TEXT", 1, 3, &Stage::ServerLogs},
+      {"damage", "FILE", "that file of this player's data folder, such as preferences.json", 1, 1,
+       &Stage::Damage},
+      {"copy-account", "NAME", "this player's device gets a copy of NAME's account", 1, 1,
+       &Stage::CopyAccount},
+      {"clipboard", "\"TEXT\"", "the clipboard holds TEXT", 1, 1, &Stage::HoldsClipboard},
+      {"allow-error", "\"TEXT\"", "error lines that hold TEXT are expected from now on", 1, 1,
+       &Stage::AllowError},
+  };
+  return kVerbs;
+}
+
+std::string VerbHelp() {
+  std::string help = "Verbs, one a line ('#' starts a comment):\n";
+  for (const Verb& verb : Verbs()) {
+    const std::string words = fmt::format("{} {}", verb.name, verb.usage);
+    help +=
+        verb.about.empty() ? fmt::format("  {}\n", words) : fmt::format("  {:<40} {}\n", words, verb.about);
+  }
+  return help;
+}
+
+}  // namespace play
