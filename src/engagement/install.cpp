@@ -15,7 +15,7 @@ void Install() {
   platform::Service<platform::AdsClient>() = std::make_shared<AdvertisingSystem::LocalAds>();
   platform::Slot<Marketplace::AdsHooks>() = {
       [](std::function<void(bool)> result) { return AdsMain::ShowRewarded(std::move(result)); },
-      AdsMain::RewardedIsReady};
+      AdsMain::RewardedIsReady, [] { AdsMain::BannerDestroy(false, true); }};
   platform::Slot<core::AdsHooks>().initialize = AdsMain::Initialize;
   platform::Slot<MainManagerHooks>().kitOffersOf = AdvertisingSystem::NativeAdsStorage::KitsListing;
 }

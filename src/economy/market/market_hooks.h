@@ -12,6 +12,8 @@ struct AdsHooks {
     return false;
   };
   std::function<bool()> rewardedIsReady = [] { return false; };
+  /// Takes the banner away at once, before a pop-up that needs the whole screen.
+  std::function<void()> bannerDestroy = [] {};
 };
 
 }  // namespace Marketplace
