@@ -21,6 +21,7 @@ std::unique_ptr<platform::App> AssembleGame(GameOptions options) {
   auto app = std::make_unique<platform::App>(std::move(options.app));
   platform::Slot<platform::ServerAddress>() = std::move(options.connections.address);
   platform::Service<platform::HttpTransport>() = std::move(options.connections.http);
+  platform::Service<platform::AudioOutput>() = std::move(options.audio);
   platform::realtime::Network::Connection().SetDialer(std::move(options.connections.rooms));
   InstallGame();
   if (!options.firstScene.empty()) platform::Scenes::Load(options.firstScene);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/audio/audio_output.h"
 #include "platform/http/http_transport.h"
 #include "platform/http/server_address.h"
 #include "platform/realtime/transport/transport.h"
@@ -23,7 +24,8 @@ Connections ConnectionsTo(const std::string& server);
 struct GameOptions {
   platform::AppOptions app;
   Connections connections;
-  std::string firstScene = "Loading";  ///< Empty: none.
+  std::string firstScene = "Loading";            ///< Empty: none.
+  std::shared_ptr<platform::AudioOutput> audio;  ///< None: the game plays in silence.
 };
 
 /// The one way to put a game together. It becomes the current app, and loads its scene in its first frame.

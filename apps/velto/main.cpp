@@ -5,6 +5,7 @@
 
 #include "assembly/game.h"
 #include "command_line.h"
+#include "platform/audio/sound_card.h"
 #include "platform/device/main_loop.h"
 
 int main(int argc, char** argv) {
@@ -13,7 +14,8 @@ int main(int argc, char** argv) {
     platform::Window window("Velto", options.size);
     const auto app =
         velto::AssembleGame({.app = {.dataFolder = options.dataFolder, .seed = std::random_device()()},
-                             .connections = velto::ConnectionsTo(options.server)});
+                             .connections = velto::ConnectionsTo(options.server),
+                             .audio = platform::OpenSoundCard()});
     app->Log().echo = true;
     platform::MainLoop(*app, window).Run();
     return 0;
