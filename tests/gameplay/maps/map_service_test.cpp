@@ -83,8 +83,9 @@ TEST_F(MapService, AnUnknownMapIsClosedScoresNothingAndHasNoNextMap) {
 
 TEST_F(MapService, TheNextMapWrapsAroundUnlessOnlyItsSectionsCount) {
   EXPECT_EQ(MapsManager::GenerateNextMap("FirstCourse", true), "SkyLift");
-  EXPECT_EQ(MapsManager::GenerateNextMap("LongFall", false), "FirstCourse");
+  EXPECT_EQ(MapsManager::GenerateNextMap("LongFall", false), "SteppingStones") << "the next section's first";
   EXPECT_EQ(MapsManager::GenerateNextMap("LongFall", true), std::nullopt);
+  EXPECT_EQ(MapsManager::GenerateNextMap(MapsList::Maps().back().id, false), "FirstCourse");
 }
 
 TEST_F(MapService, BestTimesAndDefaultRewardsReadAsTheCatalogueWritesThem) {
