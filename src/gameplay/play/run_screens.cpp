@@ -6,6 +6,7 @@
 #include "gameplay/play/respawn_manager.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/types/type.h"
+#include "session/multiplier_main_manager.h"
 
 namespace Gameplay {
 namespace {
@@ -119,9 +120,12 @@ void RunScreens::Resume() {
 
 void RunScreens::TogglePause() { paused_ ? Resume() : Pause(); }
 
+// As the next map does, the room is left first, so that a run online starts again in a room of its map.
 void RunScreens::PlayAgain() {
-  MapsSystem::MapsManager::LaunchGame(MapsSystem::MapsManager::LastMapName(),
-                                      MapsSystem::MapsManager::lastMode());
+  MultiplierSystem::MultiplierMainManager::ReconectToLobby([] {
+    MapsSystem::MapsManager::LaunchGame(MapsSystem::MapsManager::LastMapName(),
+                                        MapsSystem::MapsManager::lastMode());
+  });
 }
 
 }  // namespace Gameplay
