@@ -24,8 +24,9 @@ void Controller::OnCreate() {
     if (other != this) return Object().Destroy();  // The one from an earlier scene goes on.
   }
   const platform::Vec2i screen = platform::Screen::Size();
+  const int middle = screen.x / 2;  // In whole pixels.
   TouchPointers = {{{static_cast<float>(screen.x), 0}},
-                   {{static_cast<float>(screen.x / 2), 0}},
+                   {{static_cast<float>(middle), 0}},
                    {{0, static_cast<float>(screen.y)}}};
   Object().KeepAcrossScenes();
 }
@@ -55,7 +56,8 @@ void Controller::StepGesture() {
     sendInitiated_ = false;
     return;
   }
-  const float reach = static_cast<float>(platform::Screen::Size().y / 4);
+  const int reachPixels = platform::Screen::Size().y / 4;
+  const auto reach = static_cast<float>(reachPixels);
   std::size_t near = 0;
   for (const platform::Touch& touch : touches) {
     if (touch.Over()) continue;
