@@ -6,6 +6,7 @@
 #include "assembly/game.h"
 #include "command_line.h"
 #include "platform/audio/sound_card.h"
+#include "platform/audio/voice_devices.h"
 #include "platform/device/main_loop.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
                              .connections = velto::ConnectionsTo(options.server),
                              .audio = platform::OpenSoundCard()});
     app->Log().echo = true;
+    platform::Service<platform::VoiceDevices>() = platform::OpenVoiceDevices();
     platform::MainLoop(*app, window).Run();
     return 0;
   } catch (const std::exception& failure) {
