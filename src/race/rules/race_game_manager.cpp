@@ -10,6 +10,8 @@
 #include "platform/scene/types/type.h"
 #include "platform/scene/world.h"
 #include "race/bots/name_generator.h"
+#include "race/display/race_display_manager.h"
+#include "race/display/race_participants_list.h"
 #include "session/multiplier_main_manager.h"
 
 namespace MultiplierSystem {
@@ -52,6 +54,7 @@ RaceGameManager::RaceInfo* RaceGameManager::Info() {
 
 void RaceGameManager::SetInfo(const RaceInfo& info) {
   if (RaceGameManager* self = Instance()) self->raceInfo = info;
+  RaceParticipantsList::RefreshAll();
 }
 
 float RaceGameManager::RaceWaitingTime() { return Instance() ? Instance()->raceWaitingTime : 0; }
@@ -277,6 +280,7 @@ void RaceGameManager::RestartRace(bool syncInfo) {
 }
 
 void RaceGameManager::InfoChanged() {
+  RaceParticipantsList::RefreshAll();
   MultiplierMainManager::SendRPC(Object(), "UpdateRaceInfo", platform::realtime::RpcTarget::Others,
                                  {raceInfo->ToText(Now(), raceWaitingTime)});
 }
@@ -294,6 +298,8 @@ void RaceGameManager::RefreshLocalState() {
       onRestart.Invoke(true);
       ifWin.Invoke(true);
       onFinsihWithResult.Invoke(first.lastTime);
+    } else if (first.lastTime > 0) {
+      RaceDisplayManager::UpdateWinner(first);
     }
   }
   if (spectatorModeEnabled) SpectatorModeEnable(false);
