@@ -1,5 +1,10 @@
 #include "economy/market/marketplace_ui.h"
 
+#include <algorithm>
+
+#include "economy/inventory/customization_main.h"
+#include "economy/market/market_item_ui.h"
+#include "economy/market/marketplace_items.h"
 #include "platform/scene/types/type.h"
 #include "platform/scene/world.h"
 
@@ -8,7 +13,11 @@ namespace Marketplace {
 VELTO_COMPONENT(MarketplaceUI);
 
 void MarketplaceUI::Describe(platform::Type<MarketplaceUI>& type) {
-  type.Base<SectionFilterManager>().Field("markAsInstance", &MarketplaceUI::markAsInstance);
+  type.Base<SectionFilterManager>()
+      .Field("autoGenerateSections", &MarketplaceUI::autoGenerateSections)
+      .Field("markAsInstance", &MarketplaceUI::markAsInstance)
+      .Field("onRefresh", &MarketplaceUI::onRefresh)
+      .Method("RefreshSingleProducts", &MarketplaceUI::RefreshSingleProducts);
 }
 
 MarketplaceUI* MarketplaceUI::Instance() {
@@ -26,9 +35,31 @@ MarketplaceUI* MarketplaceUI::Instance() {
   return screen;
 }
 
+void MarketplaceUI::StartScreen() {
+  if (autoGenerateSections) SectionFilterManager::StartScreen();
+  RegisterListener();
+}
+
+std::vector<std::any> MarketplaceUI::GetSectionItems(const std::string& sectionID) {
+  std::vector<std::any> items;
+  for (const MarketItem& product : MarketplaceItems::Items()) {
+    const auto& sections = product.belongedSection();
+    if (!product.active() || std::ranges::find(sections, sectionID) == sections.end()) continue;
+    if (product.hideIfExist && Customization::CustomizationMain::ItemExist(product.itemId)) continue;
+    items.emplace_back(product);
+  }
+  return items;
+}
+
 void MarketplaceUI::TryBuyItem(const MarketItem& info, MarketplaceDelegate onSuccess,
                                MarketplaceDelegate onFailed, const platform::Args& /*messageParameters*/) {
   MarketplaceMain::TryBuyItem(info, std::move(onSuccess), std::move(onFailed));
+}
+
+void MarketplaceUI::RefreshSingleProducts() {
+  for (MarketItemUI* tile : platform::FindAll<MarketItemUI>()) {
+    if (!tile->productAutoID.empty()) tile->ShowOwnProduct();
+  }
 }
 
 }  // namespace Marketplace

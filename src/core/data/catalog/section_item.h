@@ -32,8 +32,8 @@ class SectionItem : public BaseItem {
   int sellCost = 0;
   std::vector<RenderOption> renderOptions;
   std::vector<std::string> requiredItems;
-  std::vector<std::string> similarItems;  ///< Those that count as the same look.
-  std::string displayPopUpId;             ///< The template that shows it in the market,
-  std::string rewardPopUpId;              ///< and as a reward.
+  std::vector<std::string> similarItems;       ///< Those that count as the same look.
+  std::string displayPopUpId = "MarketPopUp";  ///< The template that shows it in the market,
+  std::string rewardPopUpId = "RewardPopUp";   ///< and as a reward.
   bool TemporaryItem = false;
 };

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/ui/icons/icon_generator.h"
+#include "core/ui/messages/info_pop_up.h"
+
+namespace UI::Messages {
+
+/// The body of a market pop-up: the icon of the catalogue item that its first argument holds, and the
+/// text of its second, when there is one.
+class MarketInfoPopUP : public InfoPopUP {
+ public:
+  static void Describe(platform::Type<MarketInfoPopUP>& type);
+  void UpdateFunctionality(const platform::Args& infos) override;
+
+  platform::Ref<Utility::IconGenerator> itemIcon;
+  platform::Ref<platform::Text> moreInfo;
+};
+
+}  // namespace UI::Messages

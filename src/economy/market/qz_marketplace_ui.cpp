@@ -1,0 +1,191 @@
+#include "economy/market/qz_marketplace_ui.h"
+
+#include "core/log/debugger.h"
+#include "core/ui/icons/icons_loader.h"
+#include "core/ui/messages/message_manager.h"
+#include "economy/cases/roulette_logic.h"
+#include "economy/inventory/customization_main.h"
+#include "economy/market/market_hooks.h"
+#include "platform/scene/app.h"
+#include "platform/scene/types/type.h"
+
+namespace Marketplace {
+namespace {
+
+using UI::Messages::MessageButton;
+using UI::Messages::MessageManager;
+
+constexpr char kColour[] = "<color=\"#00FA9A\">";
+constexpr char kColourEnd[] = "</Color>";
+
+// The coloured words, then the price when there is one.
+std::string Label(const std::string& words, const std::string& price) {
+  return kColour + words + kColourEnd + (price.empty() ? "" : " " + price);
+}
+
+MessageButton Button(std::string name, std::function<void()> action) {
+  MessageButton button;
+  button.name = std::move(name);
+  button.messageDelegate = std::move(action);
+  button.isCloseButton = true;
+  return button;
+}
+
+SectionItem ItemOf(const MarketItem& product) {
+  const SectionItem* item = product.BaseItem();
+  return item ? *item : SectionItem{};
+}
+
+MessageButton PurchaseButton(const MarketItem& product, const std::string& label, const MarketItem& badge,
+                             MarketplaceDelegate onSuccess, MarketplaceDelegate onFailed) {
+  MessageButton button =
+      Button(label, [product, onSuccess = std::move(onSuccess), onFailed = std::move(onFailed)] {
+        MarketplaceMain::TryBuyItem(product, onSuccess, onFailed);
+      });
+  button.icon = QZMarketplaceUI::GenerateCostIcon(product);
+  button.optionalActionMessages = QZMarketplaceUI::DicountUIEnableAction(badge);
+  return button;
+}
+
+// The screen's own answers, for as long as it lives.
+MarketplaceDelegate Succeeded() {
+  return [held = platform::Ref<MarketplaceUI>(MarketplaceUI::Instance())](const MarketItem& item) {
+    if (held) held->OnSucceedPurchase(item);
+  };
+}
+
+MarketplaceDelegate Failed() {
+  return [held = platform::Ref<MarketplaceUI>(MarketplaceUI::Instance())](const MarketItem& item) {
+    if (held) held->OnFailedPurchase(item);
+  };
+}
+
+}  // namespace
+
+VELTO_COMPONENT(QZMarketplaceUI);
+
+void QZMarketplaceUI::Describe(platform::Type<QZMarketplaceUI>& type) { type.Base<MarketplaceUI>(); }
+
+void QZMarketplaceUI::TryBuyItem(const MarketItem& info, MarketplaceDelegate onSuccess,
+                                 MarketplaceDelegate onFailed, const platform::Args& messageParameters) {
+  Log("StartBuy", info);
+  GenerateMarketDisplay(info, 0, std::move(onSuccess), std::move(onFailed), messageParameters);
+}
+
+void QZMarketplaceUI::OnFailedPurchase(const MarketItem& info) {
+  if (info.costType == CostType::real) return;
+  const MarketItem* pack = MarketplaceMain::GenerateSuitableProduct(info);
+  if (!pack) return;
+  const platform::Ref<QZMarketplaceUI> self(this);
+  TryBuyItem(*pack,
+             [self, info](const MarketItem&) {
+               if (self)
+                 self->TryBuyItem(info,
+                                  [self](const MarketItem& item) {
+                                    if (self) self->OnSucceedPurchase(item);
+                                  },
+                                  {}, {});
+             },
+             {}, {ItemOf(*pack), std::string("Not enough money!")});
+}
+
+void QZMarketplaceUI::OnSucceedPurchase(const MarketItem& info) {
+  ShowRewardPopUp(ItemOf(info), "Purchase done!", info.displayName());
+}
+
+void QZMarketplaceUI::GenerateMarketDisplay(const MarketItem& info, float closeDisableTime,
+                                            MarketplaceDelegate onSuccess, MarketplaceDelegate onFailed,
+                                            const platform::Args& messageParameters) {
+  std::vector<MessageButton> buttons{GenerateBuyButton(info, onSuccess, onFailed, false)};
+  const bool videoReady = platform::Slot<AdsHooks>().rewardedIsReady();
+  for (const MarketItem& variation : info.itemVariations) {
+    if (variation.costType == CostType::ad && !videoReady) continue;
+    buttons.push_back(PurchaseButton(variation,
+                                     Label(variation.buyButtonDescription + " " + variation.description(),
+                                           variation.CalculatedCostFormated()),
+                                     info, onSuccess, onFailed));
+  }
+  platform::Args arguments;
+  if (info.typeInfo() == SectionItemType::lootbox) {
+    arguments.emplace_back(Roulette::RouletteLogic::GetSectionDropItemsList(info.itemId, 10));
+  } else if (!messageParameters.empty()) {
+    arguments = messageParameters;
+  } else {
+    arguments.emplace_back(ItemOf(info));
+  }
+  MessageManager::GenerateMessage(
+      info.displayName(), info.description(), buttons, [info] { Log("CanceledVELTODisplay", info); },
+      closeDisableTime, info.displayPopUpId(), arguments);
+}
+
+void QZMarketplaceUI::GenerateMultiMarketDisplay(const std::vector<MarketItem>& products,
+                                                 float closeDisableTime,
+                                                 const std::optional<MarketItem>& groupItem,
+                                                 std::function<void()> onClose) {
+  std::vector<MessageButton> buttons;
+  std::vector<SectionItem> items;
+  for (const MarketItem& product : products) {
+    buttons.push_back(GenerateBuyButton(product, Succeeded(), Failed(), true));
+    items.push_back(ItemOf(product));
+  }
+  platform::Args arguments{items};
+  arguments.emplace_back(groupItem ? platform::Value(*groupItem) : platform::Value());
+  MessageManager::GenerateMessage(
+      groupItem ? groupItem->displayName() : "", groupItem ? groupItem->description() : "", buttons,
+      [onClose = std::move(onClose)] {
+        if (onClose) onClose();
+      },
+      closeDisableTime, "MarketPopUpMulti", arguments);
+}
+
+MessageButton QZMarketplaceUI::GenerateBuyButton(const MarketItem& info, MarketplaceDelegate onSuccess,
+                                                 MarketplaceDelegate onFailed, bool checkExisting) {
+  if (checkExisting && Customization::CustomizationMain::ItemExist(info.itemId)) {
+    return Button(Label("Equip", ""),
+                  [item = ItemOf(info)] { Customization::CustomizationMain::EquipItem(item, true); });
+  }
+  return PurchaseButton(info, Label(info.buyButtonDescription, info.CalculatedCostFormated()), info,
+                        std::move(onSuccess), std::move(onFailed));
+}
+
+platform::Sprite QZMarketplaceUI::GenerateCostIcon(const MarketItem& info) {
+  using Utility::IconsLoader;
+  switch (info.costType) {
+    case CostType::ad:
+      return IconsLoader::GetIcon(Utility::IconType::MarketItem, "rewarded_video");
+    case CostType::soft:
+    case CostType::energy:
+      return IconsLoader::GetIcon(Utility::IconType::MarketItem,
+                                  std::string(platform::EnumName(info.costType)));
+    default:
+      return {};
+  }
+}
+
+std::vector<UI::Messages::ButtonActionMessage> QZMarketplaceUI::DicountUIEnableAction(
+    const MarketItem& marketItem) {
+  return {{"TryGenerate", marketItem}};
+}
+
+void QZMarketplaceUI::ShowRewardPopUp(const SectionItem& info, const std::string& text,
+                                      const std::string& dispName,
+                                      const std::vector<MessageButton>& optionalButtons) {
+  std::vector<MessageButton> buttons{Button("Take", {})};
+  const SectionItemType type = info.typeInfo;
+  // A case, a map, a currency or anything else that is not worn has nothing to equip.
+  const bool worn = type != SectionItemType::other && type != SectionItemType::currency &&
+                    type != SectionItemType::lootbox && type != SectionItemType::map;
+  if (worn && (type == SectionItemType::kit || info.RequiredItemsCheck())) {
+    buttons.push_back(Button("Equip", [info] { Customization::CustomizationMain::EquipItem(info, true); }));
+  }
+  buttons.insert(buttons.end(), optionalButtons.begin(), optionalButtons.end());
+  MessageManager::GenerateMessage(text, dispName.empty() ? info.displayName : dispName, buttons, [] {}, 0,
+                                  info.rewardPopUpId, {info});
+}
+
+void QZMarketplaceUI::Log(const std::string& message, const MarketItem& product) {
+  MarketplaceMain::Logging(message, product.id, "",
+                           product.costType == CostType::soft ? "Shop purchases" : "Inapp purchases");
+}
+
+}  // namespace Marketplace
