@@ -30,7 +30,9 @@ std::string LogcatCapture::filePath() {
   return folder.empty() ? "" : folder + "/";
 }
 
-void LogcatCapture::SetUploader(Uploader* uploader) { State().uploader = uploader; }
+void LogcatCapture::SetUploader(Uploader* uploader) {
+  if (!State().uploader) State().uploader = uploader;  // A copy of a later scene leaves the kept one in place.
+}
 
 platform::DeviceLog& LogcatCapture::Recorder() {
   std::unique_ptr<platform::DeviceLog>& recorder = State().recorder;

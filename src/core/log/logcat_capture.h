@@ -22,6 +22,7 @@ class LogcatCapture {
   static bool LogWorking();
   /// The data folder with a closing slash; empty when the game stores nothing.
   static std::string filePath();
+  /// Unless a live one is set.
   static void SetUploader(Uploader* uploader);
 
   /// Starts recording when `state` is on and it is off, stops it in the other case.
