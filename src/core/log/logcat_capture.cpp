@@ -31,7 +31,8 @@ std::string LogcatCapture::filePath() {
 }
 
 void LogcatCapture::SetUploader(Uploader* uploader) {
-  if (!State().uploader) State().uploader = uploader;  // A copy of a later scene leaves the kept one in place.
+  if (!State().uploader)
+    State().uploader = uploader;  // A copy of a later scene leaves the kept one in place.
 }
 
 platform::DeviceLog& LogcatCapture::Recorder() {
