@@ -78,7 +78,7 @@ TEST_F(MapService, AnUnknownMapIsClosedScoresNothingAndHasNoNextMap) {
   EXPECT_THAT(Ids(finish.rewards), testing::ElementsAre("rank:" + std::to_string(int(experience) + 1)));
   EXPECT_EQ(MapsManager::GetMapProgressState("Nowhere"), MapProgresState::closed);
   EXPECT_EQ(MapsManager::GenerateNextMap("Nowhere", false), std::nullopt);
-  EXPECT_EQ(MapsManager::GetSectionProgress("hard"), 0) << "a section without maps";
+  EXPECT_EQ(MapsManager::GetSectionProgress("expert"), 0) << "a section without maps";
 }
 
 TEST_F(MapService, TheNextMapWrapsAroundUnlessOnlyItsSectionsCount) {
