@@ -1,11 +1,15 @@
 #include "engagement/install.h"
 
 #include "core/app/ads_hooks.h"
+#include "core/net/http/request_classes.h"
 #include "economy/main_kwip_manager.h"
 #include "economy/market/market_hooks.h"
 #include "engagement/ads/ads_main.h"
 #include "engagement/ads/local_ads.h"
 #include "engagement/ads/native_ads_storage.h"
+#include "engagement/notifications/cm_main.h"
+#include "engagement/notifications/local_push.h"
+#include "engagement/notifications/local_schedule.h"
 #include "platform/scene/app.h"
 
 namespace engagement {
@@ -18,6 +22,11 @@ void Install() {
       AdsMain::RewardedIsReady, [] { AdsMain::BannerDestroy(false, true); }};
   platform::Slot<core::AdsHooks>().initialize = AdsMain::Initialize;
   platform::Slot<MainManagerHooks>().kitOffersOf = AdvertisingSystem::NativeAdsStorage::KitsListing;
+  platform::Service<platform::PushMessaging>() = std::make_shared<CloudMessaging::LocalPush>();
+  platform::Service<platform::NotificationScheduler>() =
+      std::make_shared<LocalNotifications::LocalSchedule>();
+  platform::Slot<HttpNetworking::RequestClasses::PushTokenHook>().UserToken =
+      CloudMessaging::cm_Main::UserToken;
 }
 
 }  // namespace engagement
