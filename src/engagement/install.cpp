@@ -5,11 +5,13 @@
 #include "economy/main_kwip_manager.h"
 #include "economy/market/market_hooks.h"
 #include "engagement/ads/ads_main.h"
+#include "engagement/ads/in_game_ads_controller.h"
 #include "engagement/ads/local_ads.h"
 #include "engagement/ads/native_ads_storage.h"
 #include "engagement/notifications/cm_main.h"
 #include "engagement/notifications/local_push.h"
 #include "engagement/notifications/local_schedule.h"
+#include "gameplay/play/play_hooks.h"
 #include "platform/scene/app.h"
 
 namespace engagement {
@@ -21,6 +23,11 @@ void Install() {
       [](std::function<void(bool)> result) { return AdsMain::ShowRewarded(std::move(result)); },
       AdsMain::RewardedIsReady, [] { AdsMain::BannerDestroy(false, true); }};
   platform::Slot<core::AdsHooks>().initialize = AdsMain::Initialize;
+  using AdvertisingSystem::InGameAdsController;
+  platform::Slot<Gameplay::DeathAdHooks>() = {InGameAdsController::UpdateDeath, [] {
+                                                InGameAdsController* ads = InGameAdsController::Instance();
+                                                return ads && ads->TryShowIntersistal({});
+                                              }};
   platform::Slot<MainManagerHooks>().kitOffersOf = AdvertisingSystem::NativeAdsStorage::KitsListing;
   platform::Service<platform::PushMessaging>() = std::make_shared<CloudMessaging::LocalPush>();
   platform::Service<platform::NotificationScheduler>() =

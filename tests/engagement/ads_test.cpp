@@ -1,10 +1,16 @@
+#include "economy/currency/currency_main.h"
 #include "economy/install.h"
 #include "economy/inventory/customization_main.h"
+#include "economy/market/marketplace_items.h"
+#include "economy/market/marketplace_main.h"
 #include "engagement/ads/ads_main.h"
+#include "engagement/ads/in_game_ads_controller.h"
 #include "engagement/ads/local_ads.h"
 #include "engagement/install.h"
+#include "platform/scene/preferences.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/screen_reader.h"
+#include "platform/ui/text.h"
 #include "support/recorder.h"
 #include "support/ui_test.h"
 
@@ -125,6 +131,83 @@ TEST_F(Ads, NoAdsEndsBannersAndInterstitialsButNotVideos) {
   EXPECT_EQ(ads.interstitialLoads, loads);
   Watch();
   EXPECT_EQ(Recorder::Take(), "watched ");
+}
+
+/// A run's deaths, as the respawn asks of the ads: true when the death was an ad slot.
+struct Deaths : Ads {
+  Deaths() : ads(Scripted()) {
+    ads.banner = true;
+    Spawn(R"({"components": {"MainKwipManager": {}}})");
+    controller =
+        Spawn(R"({"components": {"InGameAdsController": {"nextAdInfo": "Hint", "addsInfos": ["Hint"]}},
+                           "children": [{"name": "Hint", "components": {"Text": {}}}]})")
+            .Get<InGameAdsController>();
+    Step();
+  }
+  bool Die() {
+    InGameAdsController::UpdateDeath();
+    return InGameAdsController::Instance()->TryShowIntersistal({});
+  }
+  std::string Slots(int deaths) {
+    std::string slots;
+    for (int k = 0; k < deaths; ++k) slots += Die() ? "X" : ".";
+    return slots;
+  }
+  platform::SceneObject& Hint() { return controller->nextAdInfo->Object(); }
+  void BuyNoAds() {
+    Marketplace::CurrencyMain::UpdateCurrency(Marketplace::CostType::soft,
+                                              Marketplace::CurrencyUpdateType::Add, 6000,
+                                              Utility::SavePriority::NotImportant);
+    Marketplace::MarketplaceMain::TryBuyItem(*Marketplace::MarketplaceItems::GetBaseProduct("remove_ads"), {},
+                                             {});
+    Wait(0.3);
+  }
+
+  ScriptedAds& ads;
+  InGameAdsController* controller = nullptr;
+};
+
+TEST_F(Deaths, EveryNinthDeathIsASlotAndTheOthersShowTheBannerAndTheDeathsLeft) {
+  EXPECT_EQ(Slots(1), ".");
+  EXPECT_EQ(controller->nextAdInfo->text, "Next AD will be in 8 death!");
+  EXPECT_TRUE(AdsMain::BannerShowAllowed());
+  EXPECT_EQ(Slots(7), ".......");
+  EXPECT_EQ(controller->nextAdInfo->text, "Next AD will be in 1 death!");
+  EXPECT_EQ(Slots(1), "X");
+  EXPECT_FALSE(Hint().Active());
+  EXPECT_EQ(Slots(10), "........X.");
+}
+
+TEST_F(Deaths, TheFirstSlotsTryAnOwnOfferAndTheRestAnInterstitialUntilTheNextFifth) {
+  ads.interstitial = true;
+  // Without the server no own offer can show, so nothing is counted and the next slot tries one again.
+  EXPECT_EQ(Slots(18), "........X........X");
+  EXPECT_EQ(controller->shownAdds, 0);
+  EXPECT_EQ(ads.interstitialLoads, 1);
+
+  controller->shownAdds = 4;
+  ads.interstitial = true;
+  EXPECT_EQ(Slots(9), "........X");
+  EXPECT_EQ(controller->shownAdds, 5);
+  EXPECT_EQ(platform::Preferences::GetInt("ShownAds"), 5);
+  // The fifth shown ad is followed by an own offer again.
+  ads.interstitial = true;
+  EXPECT_EQ(Slots(9), "........X");
+  EXPECT_EQ(controller->shownAdds, 5);
+  EXPECT_TRUE(ads.interstitial);
+}
+
+TEST_F(Deaths, RemovedAdsHideTheHintAndLeaveOnlyOwnOffers) {
+  controller->shownAdds = 1;
+  ads.interstitial = true;
+  EXPECT_EQ(Slots(1), ".");
+  EXPECT_TRUE(Hint().Active());
+  BuyNoAds();
+  EXPECT_FALSE(Hint().Active());
+  EXPECT_EQ(Slots(8), ".......X");
+  EXPECT_FALSE(Hint().Active());
+  EXPECT_TRUE(ads.interstitial);
+  EXPECT_EQ(controller->shownAdds, 1);
 }
 
 TEST_F(Ads, TheStandInVideoCountsDownAndPaysOnlyWhenItRanToItsEnd) {

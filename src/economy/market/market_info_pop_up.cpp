@@ -1,6 +1,7 @@
 #include "economy/market/market_info_pop_up.h"
 
 #include "core/data/catalog/section_item.h"
+#include "economy/market/market_item.h"
 #include "platform/scene/types/type.h"
 
 namespace UI::Messages {
@@ -14,7 +15,9 @@ void MarketInfoPopUP::Describe(platform::Type<MarketInfoPopUP>& type) {
 }
 
 void MarketInfoPopUP::UpdateFunctionality(const platform::Args& infos) {
-  const auto* item = platform::ArgAt<SectionItem>(infos, 0);
+  // A pop-up of several products shows the item of the offer that groups them.
+  const auto* group = platform::ArgAt<Marketplace::MarketItem>(infos, 1);
+  const SectionItem* item = group ? group->BaseItem() : platform::ArgAt<SectionItem>(infos, 0);
   if (item && itemIcon) itemIcon->UpdateIcon(item->iconGenerateType, item->iconType, item->iconName);
   const auto* text = platform::ArgAt<std::string>(infos, 1);
   if (moreInfo) {

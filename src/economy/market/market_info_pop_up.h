@@ -5,8 +5,8 @@
 
 namespace UI::Messages {
 
-/// The body of a market pop-up: the icon of the catalogue item that its first argument holds, and the
-/// text of its second, when there is one.
+/// The body of a market pop-up: the icon of the catalogue item that its first argument holds, or of the
+/// product that its second holds, and the text of its second, when there is one.
 class MarketInfoPopUP : public InfoPopUP {
  public:
   static void Describe(platform::Type<MarketInfoPopUP>& type);

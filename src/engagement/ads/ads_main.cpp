@@ -217,6 +217,7 @@ bool AdsMain::InterstitialIsReady() { return Client() && Client()->InterstitialR
 bool AdsMain::BannerIsReady() { return Client() && Client()->BannerReady(); }
 bool AdsMain::RewardedIsReady() { return Client() && Client()->RewardedReady(); }
 bool AdsMain::BannerShowed() { return State().BannerShowed; }
+bool AdsMain::BannerPreparingForShow() { return State().BannerPreparingForShow; }
 bool AdsMain::BannerShowAllowed() { return State().BannerShowAllowed; }
 void AdsMain::SetBannerShowAllowed(bool allowed) { State().BannerShowAllowed = allowed; }
 bool AdsMain::RefreshBanerOnIntersistal() { return State().RefreshBanerOnIntersistal; }

@@ -39,6 +39,7 @@ class AdsMain {
   static bool BannerIsReady();
   static bool RewardedIsReady();
   static bool BannerShowed();
+  static bool BannerPreparingForShow();  ///< A banner show was asked for and not ended.
   static bool BannerShowAllowed();
   static void SetBannerShowAllowed(bool allowed);
   static bool RefreshBanerOnIntersistal();

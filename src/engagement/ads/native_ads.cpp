@@ -1,0 +1,68 @@
+#include "engagement/ads/native_ads.h"
+
+#include <algorithm>
+
+#include "core/app/server_time_pinger.h"
+#include "economy/inventory/customization_main.h"
+#include "economy/market/qz_marketplace_ui.h"
+#include "platform/scene/app.h"
+
+namespace AdvertisingSystem {
+
+using Customization::CustomizationMain;
+using Marketplace::MarketItem;
+using Marketplace::MarketplaceUI;
+using Marketplace::QZMarketplaceUI;
+
+std::optional<AddInfo> NativeAds::GenerateAdGroup() {
+  std::vector<const AddInfo*> lacking;
+  for (const AddInfo& group : NativeAdsStorage::AdGroups()) {
+    if (!CustomizationMain::ItemExist(group.itemId)) lacking.push_back(&group);
+  }
+  if (lacking.empty()) return std::nullopt;
+  return *lacking[platform::Random().Int(0, static_cast<int>(lacking.size()))];
+}
+
+std::optional<AddInfo> NativeAds::GenerateAdd(const std::string& itemId) {
+  const auto& ads = NativeAdsStorage::Ads();
+  const auto found =
+      std::ranges::find_if(ads, [&](const AddInfo& ad) { return ad.active() && ad.itemId == itemId; });
+  return found == ads.end() ? std::nullopt : std::optional(*found);
+}
+
+bool NativeAds::TryShowGroup(float timer, std::function<void()> onClose) {
+  if (!Helpers::ServerTimePinger::ServerConnectionReached()) return false;
+  const std::optional<AddInfo> group = GenerateAdGroup();
+  if (!group) return false;
+  std::vector<AddInfo> offers;
+  for (const AddInfo& ad : NativeAdsStorage::Ads()) {
+    if (std::ranges::find(ad.belongedSection(), group->id) != ad.belongedSection().end())
+      offers.push_back(ad);
+  }
+  ShowMultipleAdds(offers, timer, group->GenerateProduct(), std::move(onClose));
+  return true;
+}
+
+void NativeAds::ShowAdd(const AddInfo& baseInfo, float timer, std::function<void(bool)> purchaseDone) {
+  const platform::Ref<MarketplaceUI> screen = MarketplaceUI::Instance();
+  QZMarketplaceUI::GenerateMarketDisplay(
+      baseInfo.GenerateProduct(), timer,
+      [screen, purchaseDone](const MarketItem& item) {
+        if (screen) screen->OnSucceedPurchase(item);
+        if (purchaseDone) purchaseDone(true);
+      },
+      [screen, purchaseDone](const MarketItem& item) {
+        if (screen) screen->OnFailedPurchase(item);
+        if (purchaseDone) purchaseDone(false);
+      },
+      {});
+}
+
+void NativeAds::ShowMultipleAdds(const std::vector<AddInfo>& adds, float timer,
+                                 const std::optional<MarketItem>& groupItem, std::function<void()> onClose) {
+  std::vector<MarketItem> products;
+  for (const AddInfo& ad : adds) products.push_back(ad.GenerateProduct());
+  QZMarketplaceUI::GenerateMultiMarketDisplay(products, timer, groupItem, std::move(onClose));
+}
+
+}  // namespace AdvertisingSystem
