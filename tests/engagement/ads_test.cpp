@@ -109,7 +109,7 @@ TEST_F(Ads, ABannerThatWasClosedWhileItCameUpIsHiddenAgain) {
   ScriptedAds& ads = Scripted();
   AdsMain::SetBannerShowAllowed(true);
   EXPECT_FALSE(AdsMain::ShowBanner());
-  EXPECT_THAT(TakeErrors(), testing::HasSubstr("Ads Not Loaded"));
+  EXPECT_EQ(TakeErrors(), "");  // A banner still loading is asked for again, and is no fault.
   ads.banner = true;
   ads.pendingBanner(true, {});
   ASSERT_TRUE(ads.bannerShown);

@@ -125,7 +125,7 @@ bool AdsMain::ShowBanner() {
   if (state.BannerPreparingForShow || InterstitialDisabled() || !state.BannerShowAllowed) return true;
   if (!BannerIsReady()) {
     RequestBanner(true);
-    Debugger::Error("<AdsMain> [ShowBanner] Ads Not Loaded.");
+    Debugger::Warning("<AdsMain> [ShowBanner] Ads Not Loaded.");  // It shows once loaded.
     Report("Banner", "NotLoaded");
     return false;
   }
