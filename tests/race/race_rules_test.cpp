@@ -1,4 +1,5 @@
 #include "platform/realtime/views/network_view.h"
+#include "platform/ui/screen_reader.h"
 #include "race_world.h"
 
 namespace race_test {
@@ -11,6 +12,9 @@ class RaceRules : public RaceWorldTest {
  protected:
   /// Players who come in one after the other, with the first the master, at the start of a race.
   void AtTheStart(const std::vector<std::string>& names) {
+    Race(names.front());
+    world.Step(2);
+    EXPECT_THAT(platform::VisibleTexts(), testing::IsSupersetOf({"Waiting for racers", "1 here, 2 needed"}));
     for (const std::string& name : names) Race(name);
     ASSERT_TRUE(WaitForState(names.back(), RaceState::Started));
     ASSERT_EQ(Info(names.front()).state, RaceState::Started);
@@ -45,6 +49,7 @@ TEST_F(RaceRules, TheFirstFinisherWinsAndBothScreensKeepTheSameOrder) {
   EXPECT_TRUE(Manager("ann").spectatorModeEnabled) << "the winner watches the others";
   world.Wait(0.5);
   EXPECT_THAT(Listed("bob"), ElementsAre(ann + "*:2.0", bob));
+  EXPECT_THAT(platform::VisibleTexts(), testing::Contains(ann + " finished first"));
 
   Finish("bob");
   EXPECT_FALSE(bobWon);
@@ -132,9 +137,7 @@ namespace {
 
 class LastAliveRules : public RaceWorldTest {
  protected:
-  LastAliveRules() {
-    raceRules = R"({"raceWaitingTime": 4, "raceReadyTime": 2, "winCondition": "LastAlive"})";
-  }
+  LastAliveRules() { raceRules = R"({"waiting": 4, "ready": 2, "winCondition": "LastAlive"})"; }
 };
 
 TEST_F(LastAliveRules, TheLastOneStandingWinsWithTheTimeOfTheLastFall) {

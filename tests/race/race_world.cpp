@@ -12,10 +12,7 @@ using MultiplierSystem::MultiplierMainManager;
 RaceWorldTest::RaceWorldTest() {
   world.onLaunch = [this, launch = world.onLaunch](support::TestPlayer& player) {
     launch(player);
-    platform::Template::Parse(
-        R"({"name": "Race", "components": {"NetworkView": {"viewId": 2}, "RaceGameManager": )" + raceRules +
-        "}}")
-        .Instantiate();
+    platform::Template::Parse(R"({"template": "race/RaceRules", "with": )" + raceRules + "}").Instantiate();
   };
 }
 

@@ -8,7 +8,7 @@
 
 namespace race_test {
 
-/// Players in race rooms of a map whose scene holds the race rules, with a short countdown.
+/// Players in race rooms of a map whose scene holds the shipped race rules, with a short countdown.
 class RaceWorldTest : public session_test::SessionWorldTest {
  protected:
   using RaceGameManager = MultiplierSystem::RaceGameManager;
@@ -24,7 +24,7 @@ class RaceWorldTest : public session_test::SessionWorldTest {
   std::vector<std::string> Listed(const std::string& name);
   [[nodiscard]] bool WaitForState(const std::string& name, RaceState state, double seconds = 20);
 
-  std::string raceRules = R"({"raceWaitingTime": 4, "raceReadyTime": 2})";
+  std::string raceRules = R"({"waiting": 4, "ready": 2})";  ///< For the shipped rules.
   std::string firstRoom;
 };
 
