@@ -114,6 +114,19 @@ TEST_F(MarketScreen, ATileShowsItsPriceOrTheTimeUntilItCanBeBoughtAgain) {
   EXPECT_EQ(tile("free_blue")->costField->text, "23:59:59");
   Wait(60);
   EXPECT_EQ(tile("free_blue")->costField->text, "23:58:59");
+
+  // Until then it can be bought neither from its tile nor at all, and no pack is offered for it.
+  CustomizationMain::RemoveItem("blue");
+  tile("free_blue")->TryPurchase();
+  bool failed = false;
+  MarketplaceMain::TryBuyItem(Product("free_blue"), {}, [&](const MarketItem& item) {
+    failed = true;
+    MarketplaceUI::Instance()->OnFailedPurchase(item);
+  });
+  Wait(1);
+  EXPECT_TRUE(failed);
+  EXPECT_FALSE(CustomizationMain::ItemExist("blue"));
+  EXPECT_EQ(UI::Messages::MessageManager::MessageObject(), nullptr);
 }
 
 TEST_F(MarketScreen, AShortPurchaseOffersThePackThatCoversIt) {

@@ -70,7 +70,7 @@ void MarketItemUI::OnUpdate() {
 
 void MarketItemUI::TryPurchase() {
   MarketplaceUI* screen = MarketplaceUI::Instance();
-  if (!productInfo || !screen) return;
+  if (!productInfo || !screen || !productInfo->IsActivated()) return;
   const platform::Ref<MarketplaceUI> held = screen;
   screen->TryBuyItem(
       *productInfo,

@@ -55,6 +55,8 @@ void BuyStep(const std::optional<MarketItem>& product, const MarketplaceDelegate
              const MarketplaceDelegate& onFailed) {
   if (product && !MarketplaceMain::WouldGrant(*product)) {
     MarketplaceMain::PurchaseFailed(*product, "It would give nothing.", onFailed);
+  } else if (product && !product->IsActivated()) {
+    MarketplaceMain::PurchaseFailed(*product, "Its cooldown has not passed.", onFailed);
   } else if (product) {
     switch (product->costType) {
       case CostType::soft:

@@ -1,9 +1,12 @@
 #include "economy/market/qz_marketplace_ui.h"
 
+#include <cmath>
+
 #include "core/log/debugger.h"
 #include "core/ui/icons/icons_loader.h"
 #include "core/ui/messages/message_manager.h"
 #include "economy/cases/roulette_logic.h"
+#include "economy/currency/currency_main.h"
 #include "economy/inventory/customization_main.h"
 #include "economy/market/market_hooks.h"
 #include "platform/scene/app.h"
@@ -73,7 +76,10 @@ void QZMarketplaceUI::TryBuyItem(const MarketItem& info, MarketplaceDelegate onS
 }
 
 void QZMarketplaceUI::OnFailedPurchase(const MarketItem& info) {
-  if (info.costType == CostType::real) return;
+  // Only a price that the balance does not cover is helped by a pack.
+  if (info.costType == CostType::real ||
+      CurrencyMain::GetCurrency(info.costType) >= static_cast<int>(std::trunc(info.CalculatedCost())))
+    return;
   const MarketItem* pack = MarketplaceMain::GenerateSuitableProduct(info);
   if (!pack) return;
   const platform::Ref<QZMarketplaceUI> self(this);
