@@ -5,6 +5,7 @@
 #include "core/data/catalog/inventory_hooks.h"
 #include "core/save/store/saving_storage.h"
 #include "core/ui/rewards/reward_hooks.h"
+#include "economy/currency/currency_disposer.h"
 #include "economy/currency/currency_main.h"
 #include "economy/currency/currency_storage.h"
 #include "economy/currency/currency_system_singltone.h"
@@ -34,6 +35,14 @@ void InstallMapHooks() {
   maps.playEnergyPrice = [] {
     const Marketplace::DisposeEvent* spend = Marketplace::CurrencyStorage::Storage().GetEvent("PlayEnergy");
     return spend ? static_cast<int>(std::abs(spend->value)) : 0;
+  };
+  maps.spendPlayEnergy = [](MapsSystem::MapsHooks::Done launch) {
+    Marketplace::CurrencyDisposer::SDisposeCurrencyEvent(
+        "PlayEnergy",
+        [launch = std::move(launch)](bool spent) {
+          if (spent) launch();
+        },
+        0);
   };
   maps.tryUnlockMap = [](const MapsSystem::MapInfo& info, MapsSystem::MapsHooks::Done onSuccess,
                          MapsSystem::MapsHooks::Done /*onFailed*/) {

@@ -4,6 +4,8 @@
 #include "economy/currency/currency_main.h"
 #include "economy/market/marketplace_ui.h"
 #include "economy_test.h"
+#include "gameplay/maps/maps_hooks.h"
+#include "platform/scene/app.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/types/type.h"
 
@@ -154,6 +156,20 @@ TEST_F(Disposer, TheComponentWatchesItsEventAndReportsWhatItApplied) {
   disposer.DisposeSeleceted();
   EXPECT_THAT(applied, ElementsAre(-5, 8));
   EXPECT_EQ(Energy(), 10);
+}
+
+TEST_F(Disposer, ALaunchTakesItsEnergyOrOffersARefillInstead) {
+  Catalogue("CurrencyStorage", R"({"currencies": [{"type": "energy", "value": 1, "maxValue": 10}],
+      "disposeEvents": [{"id": "PlayEnergy", "currencyType": "energy", "value": -1}]})");
+  Restart({});
+  OfferingScreen& screen = Screen();
+  int launches = 0;
+  const auto launch = [&] { ++launches; };
+  platform::Slot<MapsSystem::MapsHooks>().spendPlayEnergy(launch);
+  platform::Slot<MapsSystem::MapsHooks>().spendPlayEnergy(launch);
+  EXPECT_EQ(launches, 1);
+  EXPECT_EQ(Energy(), 0);
+  EXPECT_THAT(screen.offers, ElementsAre("energy_small energy Not enough energy : 0/1"));
 }
 
 }  // namespace

@@ -96,7 +96,9 @@ void MapBlock::GeneratePopUP(const MapInfo& targetMap, const std::vector<std::st
     launch.name = label;
     const MapInfo map = targetMap;
     const Type mode = type;
-    launch.messageDelegate = [map, mode] { MapsManager::LauncGame(&map, mode); };
+    launch.messageDelegate = [map, mode] {
+      platform::Slot<MapsHooks>().spendPlayEnergy([map, mode] { MapsManager::LauncGame(&map, mode); });
+    };
     buttons.push_back(launch);
   } else {
     MessageButton unlock{.isCloseButton = true};

@@ -22,6 +22,8 @@ struct MapsHooks {
       [](const MapInfo&, const Done&, const Done&) {};
   /// The energy that a launch costs; 0 when it costs none.
   std::function<int()> playEnergyPrice = [] { return 0; };
+  /// Takes that energy, and then launches. Short of energy, the market offers a refill instead.
+  std::function<void(Done launch)> spendPlayEnergy = [](const Done& launch) { launch(); };
 };
 
 /// What a launch asks of race rooms. Until races fill these in, a race launch plays the map in a race room
