@@ -1,5 +1,8 @@
+#include "platform/scene/assets/template.h"
 #include "platform/ui/screen_reader.h"
+#include "platform/ui/text.h"
 #include "race/rooms/race_rooms_manager.h"
+#include "race/rooms/race_ui_block.h"
 #include "session/session_world.h"
 
 namespace MultiplierSystem {
@@ -77,6 +80,36 @@ TEST_F(RaceRooms, AnOpenRoomIsPickedOnItsMapAndOneOnAMapOutsideTheCatalogueIsNot
   EXPECT_TRUE(Launches("bob", ""));
   ASSERT_TRUE(RaceRoomsManager::State().targetRoomInfo);
   EXPECT_EQ(RaceRoomsManager::State().targetRoomInfo->id, room);
+}
+
+TEST_F(RaceRooms, TheBrowserListsAPrivateRoomOnlyUnderPrivateAndATapChoosesIt) {
+  Make("ann", "Fast ones", "hunter2");
+  world.Player("bob");
+  platform::SceneObject& browser = platform::Template::Parse(R"({"components": {"RaceRoomsManager": {
+      "itemPrefab": {"components": {"RaceUIBlock": {"type": "raceMapJoin", "roomNameField": "Name"}},
+                     "children": [{"name": "Name", "components": {"Text": {}}}]},
+      "generateType": "dontHideSections", "startContentItemsCount": 0, "sectionsFilters": ["Open", "Private"],
+      "privateRoomsPlayersAmmount": "Count"}},
+      "children": [{"name": "Open", "components": {"SectionFilterBlock": {"sectionID": "open", "content": "."}}},
+                   {"name": "Private", "components": {"SectionFilterBlock": {"sectionID": "private", "content": "."}}},
+                   {"name": "Count", "components": {"Text": {}}}]})")
+                                       .Instantiate();
+  int empty = 0;
+  browser.Get<RaceRoomsManager>()->noRoomsEvent.AddListener(nullptr, [&] { ++empty; });
+  Browse("bob", 1);
+  world.Step(2);
+  const std::vector<RaceUIBlock*> open = browser.Find("Open")->GetAllBelow<RaceUIBlock>();
+  const std::vector<RaceUIBlock*> closed = browser.Find("Private")->GetAllBelow<RaceUIBlock>();
+  EXPECT_TRUE(open.empty());
+  EXPECT_GE(empty, 1) << "the open section has none";
+  ASSERT_EQ(closed.size(), 1u);
+  EXPECT_EQ(closed[0]->roomNameField->text, "Fast ones");
+  EXPECT_EQ(browser.Find("Count")->Get<platform::Text>()->text, "1");
+
+  RaceRoomsManager::Reset();
+  closed[0]->SelectThis();
+  ASSERT_TRUE(RaceRoomsManager::State().targetRoomInfo);
+  EXPECT_EQ(RaceRoomsManager::State().targetRoomInfo->displayName, "Fast ones");
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "core/events/ui_extensions.h"
 #include "core/ui/messages/message_manager.h"
 #include "gameplay/maps/map_info.h"
 #include "platform/base/random_source.h"
 #include "platform/realtime/protocol/room_password.h"
 #include "platform/scene/app.h"
+#include "platform/scene/types/type.h"
 #include "session/multiplier_main_manager.h"
 
 namespace MultiplierSystem {
@@ -27,6 +29,40 @@ void LaunchError(const std::string& message) {
 }
 
 }  // namespace
+
+VELTO_COMPONENT(RaceRoomsManager);
+
+void RaceRoomsManager::Describe(platform::Type<RaceRoomsManager>& type) {
+  type.Base<SectionFilterManager>()
+      .Field("noRoomsEvent", &RaceRoomsManager::noRoomsEvent)
+      .Field("noRoomsEventOff", &RaceRoomsManager::noRoomsEventOff)
+      .Field("totalPlayersAmmount", &RaceRoomsManager::totalPlayersAmmount)
+      .Field("openRoomsPlayersAmmount", &RaceRoomsManager::openRoomsPlayersAmmount)
+      .Field("privateRoomsPlayersAmmount", &RaceRoomsManager::privateRoomsPlayersAmmount);
+}
+
+std::vector<std::any> RaceRoomsManager::GetSectionItems(const std::string& sectionID) {
+  std::vector<std::any> items;
+  for (const RaceRoomInfo& room : ListedRooms()) {
+    if (room.password.empty() != (sectionID == "private")) items.emplace_back(room);
+  }
+  items.empty() ? noRoomsEvent.Invoke() : noRoomsEventOff.Invoke();
+  return items;
+}
+
+// The list and its counters change only when the number of listed rooms does.
+void RaceRoomsManager::OnUpdate() {
+  const int count = static_cast<int>(ListedRooms().size());
+  if (count == lastRoomsCount) return;
+  lastRoomsCount = count;
+  Refresh();
+  using Utility::Extensions::UIExtensions::GenerateValue;
+  GenerateValue(totalPlayersAmmount.Get(), static_cast<float>(MultiplierMainManager::RacePlayersCount(0)));
+  GenerateValue(openRoomsPlayersAmmount.Get(),
+                static_cast<float>(MultiplierMainManager::RacePlayersCount(1)));
+  GenerateValue(privateRoomsPlayersAmmount.Get(),
+                static_cast<float>(MultiplierMainManager::RacePlayersCount(2)));
+}
 
 RaceRoomsManager::Launch& RaceRoomsManager::State() { return platform::Slot<Launch>(); }
 

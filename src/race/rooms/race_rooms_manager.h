@@ -5,13 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/lists/section_filter_manager.h"
 #include "session/room_type.h"
 
 namespace MultiplierSystem {
 
 /// The race launch that the player chose: the listed room picked, or the name and password typed for a new
-/// room. The map launcher checks and completes it; the room search and the room creation read it.
-class RaceRoomsManager {
+/// room. The map launcher checks and completes it; the room search and the room creation read it. As a
+/// list screen it shows the listed race rooms: those with a password only in the section "private".
+class RaceRoomsManager : public SectionFilterManager {
  public:
   /// What one run of the game keeps across scenes.
   struct Launch {
@@ -33,6 +35,19 @@ class RaceRoomsManager {
   static std::vector<RaceRoomInfo> ListedRooms();
   /// Those without a password and with a free place; on `mapId` when it is given.
   static std::vector<RaceRoomInfo> OpenRooms(const std::optional<std::string>& mapId);
+
+  static void Describe(platform::Type<RaceRoomsManager>& type);
+  std::vector<std::any> GetSectionItems(const std::string& sectionID) override;
+  void OnUpdate() override;
+
+  platform::Event<> noRoomsEvent;
+  platform::Event<> noRoomsEventOff;
+  platform::Ref<platform::Text> totalPlayersAmmount;
+  platform::Ref<platform::Text> openRoomsPlayersAmmount;
+  platform::Ref<platform::Text> privateRoomsPlayersAmmount;
+
+ private:
+  int lastRoomsCount = -1;
 };
 
 }  // namespace MultiplierSystem
