@@ -29,8 +29,11 @@ class JsonBuilder : public nlohmann::json_sax<Document> {
   bool start_array(std::size_t) override { return Open(Json::Array{}); }
   bool end_object() override { return Close(); }
   bool end_array() override { return Close(); }
+  /// A repeated key takes the place of the earlier one, so that reading agrees with writing.
   bool key(std::string& name) override {
-    open_.back().EditMembers().emplace_back(std::move(name), Json());
+    Json::Object& members = open_.back().EditMembers();
+    std::erase_if(members, [&](const auto& member) { return member.first == name; });
+    members.emplace_back(std::move(name), Json());
     return true;
   }
   bool parse_error(std::size_t, const std::string&, const Document::exception& failure) override {

@@ -12,6 +12,13 @@ TEST(Json, KeepsOrderAndPrecision) {
   EXPECT_TRUE(Json(nullptr).IsNull());
 }
 
+TEST(Json, ARepeatedKeyKeepsItsLastValueAndReadsBackTheSame) {
+  const std::optional<Json> value = Json::Parse(R"({"a":[1],"b":2,"a":[3]})");
+  EXPECT_EQ(value->Dump(), R"({"b":2,"a":[3]})");
+  EXPECT_EQ(value->Members().size(), 2u);
+  EXPECT_EQ(*Json::Parse(value->Dump()), *value);
+}
+
 TEST(Json, SaysWhereATextIsBrokenAndSurvivesHostileOnes) {
   std::string error;
   EXPECT_FALSE(Json::Parse("{\n  \"a\": ,\n}", &error));
