@@ -1,6 +1,7 @@
 option(VELTO_WERROR "Treat warnings as errors" OFF)
 set(VELTO_SANITIZE "" CACHE STRING "Sanitizers to build with, such as address,undefined")
 set(VELTO_OPTIMIZE "-O2" CACHE STRING "Optimisation flags of a build without sanitizers")
+option(VELTO_FUZZ "Build only the fuzzers of tests/fuzz, with clang, instrumented for libFuzzer" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -25,6 +26,15 @@ if(VELTO_SANITIZE)
 else()
   separate_arguments(optimize UNIX_COMMAND "${VELTO_OPTIMIZE}")
   add_compile_options(${optimize})
+endif()
+
+if(VELTO_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "The fuzzers need clang: configure with -DCMAKE_CXX_COMPILER=clang++-16")
+  endif()
+  add_compile_options(-g1 -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+                      -Wno-unknown-warning-option)
+  add_link_options(-fsanitize=address,undefined)
 endif()
 
 add_link_options(-Wl,--as-needed)
