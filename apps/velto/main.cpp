@@ -8,6 +8,7 @@
 #include "platform/audio/sound_card.h"
 #include "platform/audio/voice_devices.h"
 #include "platform/device/main_loop.h"
+#include "platform/services/link_opener.h"
 
 int main(int argc, char** argv) {
   const CommandLine options = ReadCommandLine(argc, argv);
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
                              .audio = platform::OpenSoundCard()});
     app->Log().echo = true;
     platform::Service<platform::VoiceDevices>() = platform::OpenVoiceDevices();
+    platform::Service<platform::LinkOpener>() = platform::SystemLinkOpener();
     platform::MainLoop(*app, window).Run();
     return 0;
   } catch (const std::exception& failure) {

@@ -2,6 +2,7 @@
 
 #include "core/app/ads_hooks.h"
 #include "core/net/http/request_classes.h"
+#include "core/ui/menu/ui_main.h"
 #include "economy/main_kwip_manager.h"
 #include "economy/market/market_hooks.h"
 #include "engagement/ads/ads_main.h"
@@ -11,6 +12,7 @@
 #include "engagement/notifications/cm_main.h"
 #include "engagement/notifications/local_push.h"
 #include "engagement/notifications/local_schedule.h"
+#include "engagement/vote/vt_main.h"
 #include "gameplay/play/play_hooks.h"
 #include "platform/scene/app.h"
 
@@ -34,6 +36,7 @@ void Install() {
       std::make_shared<LocalNotifications::LocalSchedule>();
   platform::Slot<HttpNetworking::RequestClasses::PushTokenHook>().UserToken =
       CloudMessaging::cm_Main::UserToken;
+  platform::Slot<MenuEntryHooks>().launch = UI::VotePopUp::vt_Main::Launch;
 }
 
 }  // namespace engagement
