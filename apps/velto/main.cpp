@@ -8,7 +8,6 @@
 #include "platform/audio/sound_card.h"
 #include "platform/audio/voice_devices.h"
 #include "platform/device/main_loop.h"
-#include "platform/services/link_opener.h"
 
 int main(int argc, char** argv) {
   const CommandLine options = ReadCommandLine(argc, argv);
@@ -20,7 +19,6 @@ int main(int argc, char** argv) {
                              .audio = platform::OpenSoundCard()});
     app->Log().echo = true;
     platform::Service<platform::VoiceDevices>() = platform::OpenVoiceDevices();
-    platform::Service<platform::LinkOpener>() = platform::SystemLinkOpener();
     platform::MainLoop(*app, window).Run();
     return 0;
   } catch (const std::exception& failure) {

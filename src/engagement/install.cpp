@@ -2,7 +2,7 @@
 
 #include "core/app/ads_hooks.h"
 #include "core/net/http/request_classes.h"
-#include "core/ui/menu/ui_main.h"
+#include "core/ui/navigation/menu_entry_hooks.h"
 #include "economy/main_kwip_manager.h"
 #include "economy/market/market_hooks.h"
 #include "engagement/ads/ads_main.h"
@@ -36,7 +36,7 @@ void Install() {
       std::make_shared<LocalNotifications::LocalSchedule>();
   platform::Slot<HttpNetworking::RequestClasses::PushTokenHook>().UserToken =
       CloudMessaging::cm_Main::UserToken;
-  platform::Slot<MenuEntryHooks>().launch = UI::VotePopUp::vt_Main::Launch;
+  platform::Slot<UI::MenuEntryHooks>().launchRatePrompt = UI::VotePopUp::vt_Main::Launch;
 }
 
 }  // namespace engagement

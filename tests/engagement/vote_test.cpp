@@ -1,4 +1,4 @@
-#include "core/ui/menu/ui_main.h"
+#include "core/ui/navigation/menu_entry_hooks.h"
 #include "engagement/vote/vt_main.h"
 #include "platform/scene/preferences.h"
 #include "platform/scene/world.h"
@@ -14,7 +14,7 @@ class VoteTest : public support::UiTest {
   /// A run of the game that enters the menu twice; whether it asked for a rating.
   bool Run() {
     Restart(folder.Path());
-    platform::Slot<MenuEntryHooks>().launch = vt_Main::Launch;
+    platform::Slot<UI::MenuEntryHooks>().launchRatePrompt = vt_Main::Launch;
     for (int entry = 0; entry < 2; ++entry) {
       Spawn(R"({"components": {"UIMain": {}}})");
       Step();

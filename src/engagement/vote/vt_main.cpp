@@ -1,12 +1,12 @@
 #include "engagement/vote/vt_main.h"
 
 #include "core/analytics/am_stratum.h"
+#include "platform/device/device.h"
 #include "platform/scene/app.h"
 #include "platform/scene/assets/template.h"
 #include "platform/scene/preferences.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/types/type.h"
-#include "platform/services/link_opener.h"
 
 namespace UI::VotePopUp {
 namespace {
@@ -57,8 +57,7 @@ void vt_Mono::Hide() {
 
 void vt_Mono::GoodVote() {
   SavePrefs(5);
-  if (const auto& links = platform::Service<platform::LinkOpener>(); links && !GPLink.empty())
-    links->Open(GPLink);
+  if (!GPLink.empty()) platform::Slot<platform::Device>().OpenAddress(GPLink);
 }
 
 void vt_Mono::BadVote(int stars) { SavePrefs(stars); }
