@@ -86,5 +86,17 @@ TEST_F(CourseRunTest, AFallEndsOnTheStartFacingTheCourse) {
   EXPECT_EQ(body->velocity.z, 0) << "the run starts again from rest";
 }
 
+TEST_F(CourseRunTest, ANewPlayerWhoHoldsForwardAndJumpFromTheSpawnTakesTheFirstHops) {
+  Input::Push(KeyEvent{Key::W, true});
+  Input::Push(KeyEvent{Key::Space, true});
+  float lowest = body->Object().Position().y;
+  for (int frame = 0; frame < 250; ++frame) {
+    Step();
+    lowest = std::min(lowest, body->Object().Position().y);
+  }
+  EXPECT_GT(lowest, -0.1f) << "fell into a gap";
+  EXPECT_GT(body->Object().Position().z, 40) << "on the fourth hop";
+}
+
 }  // namespace
 }  // namespace CharacterModule
