@@ -21,8 +21,8 @@ void MusicInGame::SelectPlayList(const std::string& name) {
   for (std::size_t theme = 0; self && theme < self->MusicPlayLists.size(); ++theme) {
     if (self->MusicPlayLists[theme].name != name) continue;
     // The first playlist is current from the start, but silent until it is selected.
-    if (theme == self->musicTheme_ && self->Source().clip) return;
-    self->musicTheme_ = theme;
+    if (theme == self->musicTheme && self->Source().clip) return;
+    self->musicTheme = theme;
     AutoGenClip();
     return;
   }
@@ -35,14 +35,14 @@ void MusicInGame::AutoGenClip() {
 int MusicInGame::RandomClipNumber() {
   const MusicInGame* self = Instance();
   if (!self || self->TrackCount() < 2) return 0;
-  int number = self->musicNumber_;
-  while (number == self->musicNumber_) number = platform::Random().Int(0, self->TrackCount());
+  int number = self->musicNumber;
+  while (number == self->musicNumber) number = platform::Random().Int(0, self->TrackCount());
   return number;
 }
 
 void MusicInGame::SettingChanged(const std::string& id, float value, bool force) {
   if (id == "Music") {
-    SetMMEnabled(value > 0);
+    SetMmEnabled(value > 0);
     if (value > 0 && force) AutoGenClip();
   } else if (id == "MusicVolume") {
     Source().SetVolume(value);
@@ -57,8 +57,8 @@ void MusicInGame::OnStart() {
 }
 
 void MusicInGame::OnUpdate() {
-  if (!MMEnabled() || !Source().clip || Source().IsPlaying()) return;
-  PlayTrack(musicNumber_ + 1 < TrackCount() ? musicNumber_ + 1 : 0);
+  if (!mmEnabled() || !Source().clip || Source().IsPlaying()) return;
+  PlayTrack(musicNumber + 1 < TrackCount() ? musicNumber + 1 : 0);
 }
 
 platform::AudioSource& MusicInGame::Source() const {
@@ -66,14 +66,14 @@ platform::AudioSource& MusicInGame::Source() const {
 }
 
 int MusicInGame::TrackCount() const {
-  return MusicPlayLists.empty() ? 0 : static_cast<int>(MusicPlayLists[musicTheme_].MusicTracks.size());
+  return MusicPlayLists.empty() ? 0 : static_cast<int>(MusicPlayLists[musicTheme].MusicTracks.size());
 }
 
 void MusicInGame::PlayTrack(int number) {
-  musicNumber_ = number;
+  musicNumber = number;
   Source().clip =
       number < TrackCount()
-          ? platform::Resources::Load<platform::AudioClip>(MusicPlayLists[musicTheme_].MusicTracks[number])
+          ? platform::Resources::Load<platform::AudioClip>(MusicPlayLists[musicTheme].MusicTracks[number])
           : nullptr;
   Source().Play();
 }

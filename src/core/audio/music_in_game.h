@@ -21,8 +21,8 @@ class MusicInGame : public platform::Component, public CustomSettings::ISettingC
   static void AutoGenClip();
   static int RandomClipNumber();
 
-  bool MMEnabled() const { return Source().Enabled(); }
-  void SetMMEnabled(bool enabled) { Source().SetEnabled(enabled); }
+  bool mmEnabled() const { return Source().Enabled(); }
+  void SetMmEnabled(bool enabled) { Source().SetEnabled(enabled); }
 
   void SettingChanged(const std::string& id, float value, bool force) override;
   void OnStart() override;
@@ -35,6 +35,6 @@ class MusicInGame : public platform::Component, public CustomSettings::ISettingC
   int TrackCount() const;
   void PlayTrack(int number);
 
-  int musicNumber_ = 0;
-  std::size_t musicTheme_ = 0;
+  int musicNumber = 0;
+  std::size_t musicTheme = 0;
 };

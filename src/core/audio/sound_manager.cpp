@@ -18,7 +18,7 @@ SoundManager* SoundManager::Instance() { return platform::Singleton<SoundManager
 void SoundManager::PlaySound(const std::shared_ptr<const platform::AudioClip>& clip,
                              platform::AudioSource* source) {
   const SoundManager* self = Instance();
-  if (!self || !self->SMEnabled() || !self->AudioEnabled || !clip) return;
+  if (!self || !self->smEnabled() || !self->AudioEnabled || !clip) return;
   platform::AudioSource& own = self->Source();
   if (source) {
     source->SetMute(own.Mute());
@@ -32,18 +32,18 @@ void SoundManager::Mute(bool mute) {
 }
 
 void SoundManager::Vibrate() {
-  if (Instance() && Instance()->vibrationEnabled_) platform::Slot<platform::Device>().Vibrate();
+  if (Instance() && Instance()->vibrationEnabled) platform::Slot<platform::Device>().Vibrate();
 }
 
 void SoundManager::SettingChanged(const std::string& id, float value, bool /*force*/) {
   if (id == "AudioEnabled") {
     AudioEnabled = value > 0;
   } else if (id == "Sounds") {
-    SetSMEnabled(value > 0);
+    SetSmEnabled(value > 0);
   } else if (id == "SoundsVolume") {
     Source().SetVolume(value);
   } else if (id == "Vibration") {
-    vibrationEnabled_ = value > 0;
+    vibrationEnabled = value > 0;
   }
 }
 

@@ -16,8 +16,8 @@ class SoundManager : public platform::Component, public CustomSettings::ISetting
   static void Mute(bool mute);
   static void Vibrate();
 
-  bool SMEnabled() const { return Source().Enabled(); }
-  void SetSMEnabled(bool enabled) { Source().SetEnabled(enabled); }
+  bool smEnabled() const { return Source().Enabled(); }
+  void SetSmEnabled(bool enabled) { Source().SetEnabled(enabled); }
 
   void SettingChanged(const std::string& id, float value, bool force) override;
   void OnStart() override;
@@ -27,5 +27,5 @@ class SoundManager : public platform::Component, public CustomSettings::ISetting
  private:
   platform::AudioSource& Source() const;
 
-  bool vibrationEnabled_ = false;
+  bool vibrationEnabled = false;
 };

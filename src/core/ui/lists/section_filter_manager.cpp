@@ -158,6 +158,13 @@ void SectionFilterManager::UpdateFiltersUI() {
   }
 }
 
+bool SectionFilterManager::SectionComparer::operator()(const platform::Ref<SectionBlock>& a,
+                                                       const platform::Ref<SectionBlock>& b) const {
+  if (a->SortCoef() != b->SortCoef()) return a->SortCoef() < b->SortCoef();
+  if (!a->SectionItemInfo || !b->SectionItemInfo) return false;
+  return SortedScriptable::ItemComparer()(*a->SectionItemInfo, *b->SectionItemInfo);
+}
+
 // The leading children that are never blocks keep their places ahead of the sorted blocks.
 void SectionFilterManager::TrySortSections() {
   if (!updateSorting) return;
@@ -168,11 +175,7 @@ void SectionFilterManager::TrySortSections() {
     if (found == sectionLists.end() || found->second.blocks.empty()) continue;
     auto& blocks = found->second.blocks;
     std::erase_if(blocks, [](const auto& block) { return !block; });
-    std::stable_sort(blocks.begin(), blocks.end(), [](const auto& a, const auto& b) {
-      if (a->SortCoef() != b->SortCoef()) return a->SortCoef() < b->SortCoef();
-      if (!a->SectionItemInfo || !b->SectionItemInfo) return false;
-      return SortedScriptable::ItemComparer()(*a->SectionItemInfo, *b->SectionItemInfo);
-    });
+    std::stable_sort(blocks.begin(), blocks.end(), SectionComparer());
     for (std::size_t k = 0; k < blocks.size(); ++k)
       blocks[k]->Object().SetSiblingIndex(static_cast<int>(k) + reserved);
   }

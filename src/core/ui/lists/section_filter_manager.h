@@ -21,6 +21,11 @@ class SectionFilterManager : public platform::Component {
     std::vector<platform::Ref<SectionBlock>> blocks;
   };
 
+  /// The order of a tab's blocks: by `SortCoef`, then by their items' own order.
+  struct SectionComparer {
+    bool operator()(const platform::Ref<SectionBlock>& a, const platform::Ref<SectionBlock>& b) const;
+  };
+
   static void Describe(platform::Type<SectionFilterManager>& type);
 
   void OnStart() override { StartScreen(); }
