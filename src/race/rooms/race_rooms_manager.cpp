@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "core/events/ui_extensions.h"
+#include "core/ui/messages/info_pop_up.h"
 #include "core/ui/messages/message_manager.h"
 #include "gameplay/maps/map_info.h"
 #include "platform/base/random_source.h"
 #include "platform/realtime/protocol/room_password.h"
 #include "platform/scene/app.h"
 #include "platform/scene/types/type.h"
+#include "platform/scene/world.h"
 #include "session/multiplier_main_manager.h"
 
 namespace MultiplierSystem {
@@ -26,6 +28,13 @@ void LaunchError(const std::string& message) {
   UI::Messages::MessageButton close{.name = "Close", .isCloseButton = true};
   UI::Messages::MessageManager::GenerateMessage(
       "Error!", message, {close}, [] {}, 0, "ErrorPopUp");
+}
+
+// The browser lies on the message canvas, which outlives the menu: a launch closes it.
+void CloseBrowsers() {
+  for (RaceRoomsManager* browser : platform::FindAll<RaceRoomsManager>()) {
+    if (auto* window = browser->Object().GetInParents<UI::Messages::InfoPopUP>()) window->Close(true);
+  }
 }
 
 }  // namespace
@@ -84,6 +93,7 @@ void RaceRoomsManager::TryLaunch(const std::string& mapId, const std::function<v
       launch.targetRoomInfo = platform::Random().Pick(open);
     }
   }
+  CloseBrowsers();
   onSuccess();
 }
 
