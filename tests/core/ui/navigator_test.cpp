@@ -1,7 +1,10 @@
 #include "core/analytics/am_stratum.h"
+#include "core/audio/music_in_game.h"
 #include "core/ui/messages/message_manager.h"
 #include "core/ui/navigation/menu_entry_hooks.h"
 #include "core/ui/navigation/ui_main.h"
+#include "platform/audio/audio_source.h"
+#include "platform/scene/types/type.h"
 #include "platform/scene/world.h"
 #include "support/recorder.h"
 #include "support/ui_test.h"
@@ -79,6 +82,17 @@ TEST_F(Navigator, APopUpFromAButtonNeedsATemplateAndAHeader) {
 }
 
 class MenuEntry : public support::AppTest {};
+
+TEST_F(MenuEntry, PutsOnTheMenuMusicWhateverPlayedBefore) {
+  Spawn(R"({"template": "boot/Music"})");
+  Step();
+  MusicInGame::SelectPlayList("levels");
+  Spawn(R"({"components": {"UIMain": {}}})");
+  Step();
+  const auto& playing = platform::FindFirst<platform::AudioSource>()->clip;
+  EXPECT_THAT(playing, testing::AnyOf(platform::Resources::Load<platform::AudioClip>("music/sunrise"),
+                                      platform::Resources::Load<platform::AudioClip>("music/rooftops")));
+}
 
 TEST_F(MenuEntry, ShowsTheFirstAnnouncementThatAnswersAndNoOther) {
   struct Case {
