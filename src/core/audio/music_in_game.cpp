@@ -42,7 +42,7 @@ int MusicInGame::RandomClipNumber() {
 
 void MusicInGame::SettingChanged(const std::string& id, float value, bool force) {
   if (id == "Music") {
-    SetMmEnabled(value > 0);
+    SetMMEnabled(value > 0);
     if (value > 0 && force) AutoGenClip();
   } else if (id == "MusicVolume") {
     Source().SetVolume(value);
@@ -57,7 +57,7 @@ void MusicInGame::OnStart() {
 }
 
 void MusicInGame::OnUpdate() {
-  if (!mmEnabled() || !Source().clip || Source().IsPlaying()) return;
+  if (!MMEnabled() || !Source().clip || Source().IsPlaying()) return;
   PlayTrack(musicNumber + 1 < TrackCount() ? musicNumber + 1 : 0);
 }
 

@@ -21,8 +21,12 @@ class MusicInGame : public platform::Component, public CustomSettings::ISettingC
   static void AutoGenClip();
   static int RandomClipNumber();
 
-  bool mmEnabled() const { return Source().Enabled(); }
-  void SetMmEnabled(bool enabled) { Source().SetEnabled(enabled); }
+  bool MMEnabled() const { return mmEnabled; }
+  /// Also switches the source.
+  void SetMMEnabled(bool enabled) {
+    mmEnabled = enabled;
+    Source().SetEnabled(enabled);
+  }
 
   void SettingChanged(const std::string& id, float value, bool force) override;
   void OnStart() override;
@@ -35,6 +39,7 @@ class MusicInGame : public platform::Component, public CustomSettings::ISettingC
   int TrackCount() const;
   void PlayTrack(int number);
 
+  bool mmEnabled = true;  ///< Music on.
   int musicNumber = 0;
   std::size_t musicTheme = 0;
 };

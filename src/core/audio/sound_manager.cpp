@@ -18,7 +18,7 @@ SoundManager* SoundManager::Instance() { return platform::Singleton<SoundManager
 void SoundManager::PlaySound(const std::shared_ptr<const platform::AudioClip>& clip,
                              platform::AudioSource* source) {
   const SoundManager* self = Instance();
-  if (!self || !self->smEnabled() || !self->AudioEnabled || !clip) return;
+  if (!self || !self->SMEnabled() || !self->AudioEnabled || !clip) return;
   platform::AudioSource& own = self->Source();
   if (source) {
     source->SetMute(own.Mute());
@@ -39,7 +39,7 @@ void SoundManager::SettingChanged(const std::string& id, float value, bool /*for
   if (id == "AudioEnabled") {
     AudioEnabled = value > 0;
   } else if (id == "Sounds") {
-    SetSmEnabled(value > 0);
+    SetSMEnabled(value > 0);
   } else if (id == "SoundsVolume") {
     Source().SetVolume(value);
   } else if (id == "Vibration") {

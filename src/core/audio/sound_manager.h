@@ -16,8 +16,12 @@ class SoundManager : public platform::Component, public CustomSettings::ISetting
   static void Mute(bool mute);
   static void Vibrate();
 
-  bool smEnabled() const { return Source().Enabled(); }
-  void SetSmEnabled(bool enabled) { Source().SetEnabled(enabled); }
+  bool SMEnabled() const { return smEnabled; }
+  /// Also switches the source.
+  void SetSMEnabled(bool enabled) {
+    smEnabled = enabled;
+    Source().SetEnabled(enabled);
+  }
 
   void SettingChanged(const std::string& id, float value, bool force) override;
   void OnStart() override;
@@ -27,5 +31,6 @@ class SoundManager : public platform::Component, public CustomSettings::ISetting
  private:
   platform::AudioSource& Source() const;
 
+  bool smEnabled = true;  ///< Sounds on.
   bool vibrationEnabled = false;
 };
