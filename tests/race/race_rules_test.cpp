@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/realtime/views/network_view.h"
 #include "platform/ui/screen_reader.h"
 #include "race_world.h"
@@ -50,6 +52,9 @@ TEST_F(RaceRules, TheFirstFinisherWinsAndBothScreensKeepTheSameOrder) {
   world.Wait(0.5);
   EXPECT_THAT(Listed("bob"), ElementsAre(ann + "*:2.0", bob));
   EXPECT_THAT(platform::VisibleTexts(), testing::Contains(ann + " finished first"));
+  EXPECT_EQ(std::ranges::count(platform::VisibleTexts(), "--:--"), 1) << "the finisher's time shows at once";
+  world.Player("ann");
+  EXPECT_EQ(std::ranges::count(platform::VisibleTexts(), "--:--"), 1);
 
   Finish("bob");
   EXPECT_FALSE(bobWon);

@@ -161,6 +161,13 @@ void RaceGameManager::LocalFinished() {
   self->winInfoRefreshed = true;
   MultiplierMainManager::SendRPC(self->Object(), "UserFinished", platform::realtime::RpcTarget::Others,
                                  {finish.participant.id, finish.participant.lastTime});
+  self->FinishCounted();
+}
+
+// The finisher's time shows at once: the master sends the record, the others redraw their own.
+void RaceGameManager::FinishCounted() {
+  if (MultiplierMainManager::IsMaster()) return InfoChanged();
+  RaceParticipantsList::RefreshAll();
 }
 
 void RaceGameManager::UpdateRaceInfo(const std::string& state) {
@@ -184,6 +191,7 @@ void RaceGameManager::UserFinished(int id, float /*time*/, const platform::Sende
   Participant* listed = raceInfo->Find(id, false);
   if (!listed) return;
   ParticipantFinished(*listed);
+  FinishCounted();
   RefreshLocalState();
 }
 

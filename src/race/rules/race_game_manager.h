@@ -81,6 +81,7 @@ class RaceGameManager : public platform::Component, public IMultiplierListener {
   FinishInfo ParticipantFinished(Participant& participant);
   void RestartRace(bool syncInfo);
   void InfoChanged();
+  void FinishCounted();
   void RefreshLocalState();
   int GenerateId() const;
   std::string GenerateNickname() const;
