@@ -86,8 +86,8 @@ TEST_F(RaceRooms, TheBrowserListsAPrivateRoomOnlyUnderPrivateAndATapChoosesIt) {
   Make("ann", "Fast ones", "hunter2");
   world.Player("bob");
   platform::SceneObject& browser = platform::Template::Parse(R"({"components": {"RaceRoomsManager": {
-      "itemPrefab": {"components": {"RaceUIBlock": {"type": "raceMapJoin", "roomNameField": "Name"}},
-                     "children": [{"name": "Name", "components": {"Text": {}}}]},
+      "itemPrefab": {"components": {"RaceUIBlock": {"type": "raceMapJoin", "roomNameField": "Name", "playersCount": "Players"}},
+                     "children": [{"name": "Name", "components": {"Text": {}}}, {"name": "Players", "components": {"Text": {}}}]},
       "generateType": "dontHideSections", "startContentItemsCount": 0, "sectionsFilters": ["Open", "Private"],
       "privateRoomsPlayersAmmount": "Count"}},
       "children": [{"name": "Open", "components": {"SectionFilterBlock": {"sectionID": "open", "content": "."}}},
@@ -105,6 +105,17 @@ TEST_F(RaceRooms, TheBrowserListsAPrivateRoomOnlyUnderPrivateAndATapChoosesIt) {
   ASSERT_EQ(closed.size(), 1u);
   EXPECT_EQ(closed[0]->roomNameField->text, "Fast ones");
   EXPECT_EQ(browser.Find("Count")->Get<platform::Text>()->text, "1");
+
+  world.Player("cid");
+  MultiplierMainManager::SetCurrentMode(RoomType::race);
+  RaceRoomsManager::State() = {.targetRoomInfo = closed[0]->roomInfo, .enteredRoomPassword = "hunter2"};
+  Arrive("cid");
+  ASSERT_TRUE(WaitInRoom("cid"));
+  EXPECT_TRUE(world.WaitUntil([&] {
+    world.Player("bob");
+    return browser.Find("Count")->Get<platform::Text>()->text == "2" &&
+           closed[0]->Object().Find("Players")->Get<platform::Text>()->text == "2";
+  })) << "the counters and the tile follow the players who come in";
 
   RaceRoomsManager::Reset();
   closed[0]->SelectThis();

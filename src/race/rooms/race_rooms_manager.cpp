@@ -59,12 +59,13 @@ std::vector<std::any> RaceRoomsManager::GetSectionItems(const std::string& secti
   return items;
 }
 
-// The list and its counters change only when the number of listed rooms does.
+// The list is made again only when the number of listed rooms changes; the counters follow the players.
 void RaceRoomsManager::OnUpdate() {
   const int count = static_cast<int>(ListedRooms().size());
-  if (count == lastRoomsCount) return;
-  lastRoomsCount = count;
-  Refresh();
+  if (count != lastRoomsCount) {
+    lastRoomsCount = count;
+    Refresh();
+  }
   using Utility::Extensions::UIExtensions::GenerateValue;
   GenerateValue(totalPlayersAmmount.Get(), static_cast<float>(MultiplierMainManager::RacePlayersCount(0)));
   GenerateValue(openRoomsPlayersAmmount.Get(),

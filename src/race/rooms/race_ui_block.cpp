@@ -36,10 +36,13 @@ void RaceUIBlock::SelectThis(const MapsSystem::MapInfo& target) {
   GeneratePopUP(target, roomInfo ? &room : nullptr);
 }
 
+// The room's players as the lobby lists them now, not as they were when the tile was made.
 void RaceUIBlock::OnUpdate() {
-  if (roomInfo && playersCount)
-    Utility::Extensions::UIExtensions::GenerateValue(playersCount.Get(),
-                                                     static_cast<float>(roomInfo->players));
+  if (!roomInfo || !playersCount) return;
+  const std::vector<RaceRoomInfo> listed = RaceRoomsManager::ListedRooms();
+  const auto found = std::ranges::find(listed, roomInfo->id, &RaceRoomInfo::id);
+  if (found != listed.end()) roomInfo->players = found->players;
+  Utility::Extensions::UIExtensions::GenerateValue(playersCount.Get(), static_cast<float>(roomInfo->players));
 }
 
 }  // namespace MultiplierSystem
