@@ -13,6 +13,7 @@
 #include "economy/main_kwip_manager.h"
 #include "economy/market/marketplace_main.h"
 #include "economy/ranks/rank_system_main.h"
+#include "gameplay/elements/loot.h"
 #include "gameplay/maps/map_info.h"
 #include "gameplay/maps/maps_hooks.h"
 #include "platform/scene/app.h"
@@ -30,6 +31,9 @@ void InstallMapHooks() {
   // Filed under its section, so that the grant waits for the next save like any unimportant change.
   maps.addItem = [](const std::string& id) {
     CustomizationMain::AddItem(id, 1, std::string("map"), Utility::SavePriority::NotImportant);
+  };
+  platform::Slot<Gameplay::LootSystem::LootHooks>().parseAction = [](const SectionItemBase& item) {
+    MainKwipManager::ParseAction(item, Utility::SavePriority::NotImportant, false);
   };
   maps.increaseExperience = &RankAndExperience::RankSystemMain::IncreaseExperience;
   maps.playEnergyPrice = [] {
