@@ -3,6 +3,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/scene/types/type.h"
 #include "platform/ui/controls/input_field.h"
+#include "platform/ui/text.h"
 #include "race/rooms/race_rooms_manager.h"
 
 namespace MultiplierSystem {
@@ -26,7 +27,13 @@ void RaceRoomForm::OnStart() {
     roomNameField->ShowValue(launch.targetRoomInfo->displayName);
     roomNameField->SetEnabled(false);
   }
-  if (passwordRow) passwordRow->SetActive(!launch.targetRoomInfo->password.empty());
+  if (!passwordRow) return;
+  passwordRow->SetActive(!launch.targetRoomInfo->password.empty());
+  // A listed room's password is never empty: the hint for a new room would mislead.
+  const auto* field = passwordRow->Get<platform::InputField>();
+  if (platform::Text* hint =
+          field && field->placeholder ? field->placeholder->Get<platform::Text>() : nullptr)
+    hint->text = "The room's password";
 }
 
 void RaceRoomForm::SetRoomName(const std::string& name) {
