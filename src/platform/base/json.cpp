@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <unordered_map>
 
 namespace platform {
 namespace {
@@ -29,11 +30,8 @@ class JsonBuilder : public nlohmann::json_sax<Document> {
   bool start_array(std::size_t) override { return Open(Json::Array{}); }
   bool end_object() override { return Close(); }
   bool end_array() override { return Close(); }
-  /// A repeated key takes the place of the earlier one, so that reading agrees with writing.
   bool key(std::string& name) override {
-    Json::Object& members = open_.back().EditMembers();
-    std::erase_if(members, [&](const auto& member) { return member.first == name; });
-    members.emplace_back(std::move(name), Json());
+    open_.back().EditMembers().emplace_back(std::move(name), Json());
     return true;
   }
   bool parse_error(std::size_t, const std::string&, const Document::exception& failure) override {
@@ -63,6 +61,8 @@ class JsonBuilder : public nlohmann::json_sax<Document> {
   bool Close() {
     Json container = std::move(open_.back());
     open_.pop_back();
+    // A repeated key takes the place of the earlier one, so that reading agrees with writing.
+    if (container.IsObject()) Json::KeepLastOfEachKey(container.EditMembers());
     return Add(std::move(container));
   }
 
@@ -166,6 +166,19 @@ Json& Json::Set(std::string_view key, Json value) {
 
 void Json::Erase(std::string_view key) {
   std::erase_if(EditMembers(), [key](const auto& member) { return member.first == key; });
+}
+
+void Json::KeepLastOfEachKey(Object& members) {
+  std::unordered_map<std::string_view, std::size_t> last;
+  for (std::size_t i = 0; i < members.size(); ++i) last[members[i].first] = i;
+  if (last.size() == members.size()) return;
+  std::vector<bool> kept(members.size());
+  for (const auto& [key, index] : last) kept[index] = true;
+  Object unique;
+  unique.reserve(last.size());
+  for (std::size_t i = 0; i < members.size(); ++i)
+    if (kept[i]) unique.push_back(std::move(members[i]));
+  members = std::move(unique);
 }
 
 bool Json::operator==(const Json& other) const {

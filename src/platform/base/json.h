@@ -69,6 +69,9 @@ class Json {
 
   bool operator==(const Json& other) const;
 
+  /// Keeps only the last member of each key, where it stands, as readers of a text or a packet do.
+  static void KeepLastOfEachKey(Object& members);
+
  private:
   std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Object> value_;
 };

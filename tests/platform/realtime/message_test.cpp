@@ -21,6 +21,13 @@ TEST(PackedJson, KeepsValuesAndRefusesEveryTruncation) {
     EXPECT_FALSE(UnpackAll(bytes.substr(0, size))) << size;
 }
 
+TEST(PackedJson, ARepeatedKeyKeepsItsLastValue) {
+  std::string bytes;
+  AppendPacked(bytes, Json(Json::Object{{"a", 1}, {"b", 2}, {"a", 3}}));
+  const Json expected = Json::Object{{"b", 2}, {"a", 3}};
+  EXPECT_EQ(UnpackAll(bytes), Json::Array{expected});
+}
+
 TEST(Message, IsRefusedUnlessItFitsTheTable) {
   Json deep;
   for (int i = 0; i < 20; ++i) deep = Json::Array{deep};

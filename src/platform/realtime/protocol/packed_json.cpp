@@ -123,6 +123,7 @@ class PackedReader {
       const std::string_view key = Take(Varint());
       members.emplace_back(key, Read(depth + 1));
     }
+    Json::KeepLastOfEachKey(members);  // as in JSON text
     return members;
   }
 
