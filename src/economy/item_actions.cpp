@@ -22,15 +22,15 @@ namespace {
 
 using Customization::CustomizationMain;
 using ItemInfo = CustomizationMain::ItemInfo;
-using Parts = std::vector<std::string>;
+using Words = std::vector<std::string>;
 
-bool Has(const Parts& parts, std::string_view keyword) {
+bool Has(const Words& words, std::string_view keyword) {
   return std::ranges::any_of(
-      parts, [&](const std::string& part) { return part.find(keyword) != std::string::npos; });
+      words, [&](const std::string& word) { return word.find(keyword) != std::string::npos; });
 }
 
-std::optional<std::string> At(const Parts& parts, std::size_t index) {
-  return index < parts.size() ? std::optional(parts[index]) : std::nullopt;
+std::optional<std::string> At(const Words& words, std::size_t index) {
+  return index < words.size() ? std::optional(words[index]) : std::nullopt;
 }
 
 std::optional<std::string> SectionOfId(const std::string& id) {
@@ -49,10 +49,10 @@ void GrantPack(Utility::SavePriority savePriority, const std::vector<ItemInfo>& 
   Customization::CustomizationInitializator::Refresh();
 }
 
-void Add(const SectionItemBase& item, const Parts& parts, Utility::SavePriority savePriority) {
+void Add(const SectionItemBase& item, const Words& words, Utility::SavePriority savePriority) {
   const SectionItem* base = item.BaseItem();
   if (!base) return Refuse(item, "the catalogue has no such item");
-  const std::optional<int> amount = platform::ParseInt(At(parts, 1).value_or(""));
+  const std::optional<int> amount = platform::ParseInt(At(words, 1).value_or(""));
   if (base->typeInfo == SectionItemType::currency) {
     const auto type = platform::ParseEnum<Marketplace::CostType>(item.itemId);
     if (!type) return Refuse(item, "no currency has that name");
@@ -61,7 +61,7 @@ void Add(const SectionItemBase& item, const Parts& parts, Utility::SavePriority 
                                                      savePriority);
   }
   const std::string section = base->Section();
-  if (Has(parts, "kit_group")) {
+  if (Has(words, "kit_group")) {
     std::vector<ItemInfo> items;
     for (const std::string& kit : platform::Slot<MainManagerHooks>().kitOffersOf(item.itemId)) {
       SectionItemBase offer;
@@ -71,7 +71,7 @@ void Add(const SectionItemBase& item, const Parts& parts, Utility::SavePriority 
     items.push_back({item.itemId, 1, section});
     return GrantPack(savePriority, items);
   }
-  if (Has(parts, "pack")) {
+  if (Has(words, "pack")) {
     if (base->typeInfo != SectionItemType::lootbox && base->typeInfo != SectionItemType::kit) return;
     std::vector<ItemInfo> items = MainKwipManager::GeneratePackItems(item);
     for (const SectionItem& kit : Customization::TotalItemsStorage::Items()) {
@@ -81,18 +81,18 @@ void Add(const SectionItemBase& item, const Parts& parts, Utility::SavePriority 
     return GrantPack(savePriority, items);
   }
   if (!amount) return Refuse(item, "the amount is not a whole number");
-  if (Has(parts, "ForPeriod")) {
-    const std::optional<float> hours = platform::ParseFloat(At(parts, 2).value_or(""));
+  if (Has(words, "ForPeriod")) {
+    const std::optional<float> hours = platform::ParseFloat(At(words, 2).value_or(""));
     if (!hours) return Refuse(item, "the hours are not a number");
     return CustomizationMain::AddItemForPeriod(item.itemId, *amount, *hours, section, savePriority);
   }
-  if (Has(parts, "UntilDate")) {
-    const std::optional<platform::DateTime> end = platform::DateTime::Parse(At(parts, 2).value_or(""));
+  if (Has(words, "UntilDate")) {
+    const std::optional<platform::DateTime> end = platform::DateTime::Parse(At(words, 2).value_or(""));
     if (!end) return Refuse(item, "the date cannot be read");
     const auto hours = static_cast<float>(end->SecondsSince(Helpers::ServerTimePinger::GetDateTime()) / 3600);
     return CustomizationMain::AddItemForPeriod(item.itemId, *amount, hours, section, savePriority);
   }
-  if (Has(parts, "if_not_exist") && CustomizationMain::ItemExist(item.itemId)) return;
+  if (Has(words, "if_not_exist") && CustomizationMain::ItemExist(item.itemId)) return;
   CustomizationMain::AddItem(item.itemId, *amount, section, savePriority);
 }
 
@@ -102,11 +102,11 @@ void MainKwipManager::ParseAction(const SectionItemBase& item, Utility::SavePrio
                                   bool inversed) {
   platform::LogDebug("<Zalt>(MainKwipManager) [ParseAction] " + item.id + ", Act: " + item.action +
                      ", invAct: " + item.inversedAction + ", iversed: " + platform::ToText(inversed));
-  const Parts parts = item.Action(inversed);
-  if (Has(parts, "add")) {
-    Add(item, parts, savePriority);
-  } else if (Has(parts, "remove")) {
-    if (!Has(parts, "if_exist") || CustomizationMain::ItemExist(item.itemId))
+  const Words words = item.Action(inversed);
+  if (Has(words, "add")) {
+    Add(item, words, savePriority);
+  } else if (Has(words, "remove")) {
+    if (!Has(words, "if_exist") || CustomizationMain::ItemExist(item.itemId))
       CustomizationMain::RemoveItem(item.itemId);
   }
 }
@@ -149,7 +149,7 @@ bool MainKwipManager::ActionsEquivalent(const std::vector<std::string>& asplited
                                         const std::vector<std::string>& bsplited) {
   if (asplited.size() != bsplited.size()) return false;
   return std::all_of(asplited.begin(), asplited.end() - (asplited.empty() ? 0 : 1),
-                     [&](const std::string& part) { return std::ranges::count(bsplited, part) > 0; });
+                     [&](const std::string& word) { return std::ranges::count(bsplited, word) > 0; });
 }
 
 void MainKwipManager::PurchaseDone(const Marketplace::MarketItem& item) {
