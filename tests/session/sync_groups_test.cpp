@@ -48,6 +48,17 @@ class SyncGroupsTest : public SessionWorldTest {
     };
   }
 
+  /// Both in one room, Ann's character spawned, and Ann's game current.
+  bool AnnWithHerCharacterAndBob() {
+    Arrive("ann");
+    if (!WaitInRoom("ann")) return false;
+    SpawnCharacter("ann");
+    Arrive("bob");
+    if (!WaitInRoom("bob")) return false;
+    world.Player("ann");
+    return true;
+  }
+
   Painted& ThingOf(const std::string& name) {
     world.Player(name);
     const std::vector<Painted*> things = platform::FindAll<Painted>();
@@ -57,12 +68,7 @@ class SyncGroupsTest : public SessionWorldTest {
 };
 
 TEST_F(SyncGroupsTest, TheMakersStateReachesEveryoneOnceAndLateJoinersFromTheRecord) {
-  Arrive("ann");
-  ASSERT_TRUE(WaitInRoom("ann"));
-  SpawnCharacter("ann");
-  Arrive("bob");
-  ASSERT_TRUE(WaitInRoom("bob"));
-  world.Player("ann");
+  ASSERT_TRUE(AnnWithHerCharacterAndBob());
   ASSERT_TRUE(MultiplierMainManager::MPInstantiate("test/Thing", {}, {}, 0, false));
   world.Wait(1);
   EXPECT_THAT(ThingOf("bob").received, ElementsAre("red"));
@@ -81,12 +87,7 @@ TEST_F(SyncGroupsTest, TheMakersStateReachesEveryoneOnceAndLateJoinersFromTheRec
 }
 
 TEST_F(SyncGroupsTest, GroupsBeyondAnObjectsOwnAndUnreadableStateAreIgnored) {
-  Arrive("ann");
-  ASSERT_TRUE(WaitInRoom("ann"));
-  SpawnCharacter("ann");
-  Arrive("bob");
-  ASSERT_TRUE(WaitInRoom("bob"));
-  world.Player("ann");
+  ASSERT_TRUE(AnnWithHerCharacterAndBob());
   platform::SceneObject* made = MultiplierMainManager::MPInstantiate("test/QuietThing", {}, {}, 0, false);
   ASSERT_TRUE(made);
   const std::string key =
