@@ -5,6 +5,7 @@
 #include "core/log/debugger.h"
 #include "core/ui/icons/icons_loader.h"
 #include "core/ui/messages/message_manager.h"
+#include "economy/cases/case_opening.h"
 #include "economy/cases/roulette_logic.h"
 #include "economy/currency/currency_main.h"
 #include "economy/inventory/customization_main.h"
@@ -181,6 +182,9 @@ void QZMarketplaceUI::ShowRewardPopUp(const SectionItem& info, const std::string
   // A case, a map, a currency or anything else that is not worn has nothing to equip.
   const bool worn = type != SectionItemType::other && type != SectionItemType::currency &&
                     type != SectionItemType::lootbox && type != SectionItemType::map;
+  if (type == SectionItemType::lootbox && info.id.find("pack") == std::string::npos) {
+    buttons.push_back(Button("Open", [id = info.id] { Roulette::CaseOpening::OpenCase(id); }));
+  }
   if (worn && (type == SectionItemType::kit || info.RequiredItemsCheck())) {
     buttons.push_back(Button("Equip", [info] { Customization::CustomizationMain::EquipItem(info, true); }));
   }
