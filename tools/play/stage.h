@@ -56,6 +56,7 @@ class Stage {
   void HoldsClipboard(const Command& command);  // In clipboard.cpp.
   void SeePlayers(const Command& command);      // In players_in_view.cpp.
   void SeeMoved(const Command& command);
+  void SeeScenery(const Command& command);  // In scenery_in_view.cpp.
 
  private:
   support::TestPlayer& Current(const Command& command);

@@ -30,6 +30,8 @@ const std::vector<Verb>& Verbs() {
       {"see-players", "COUNT [SECONDS]", "so many other players' figures in view; notes where they stand", 1,
        2, &Stage::SeePlayers},
       {"see-moved", "[SECONDS]", "one of those has since moved a metre", 0, 1, &Stage::SeeMoved},
+      {"see-scenery", "\"NAME\" [SECONDS]", "a drawn object of that name stands on screen", 1, 2,
+       &Stage::SeeScenery},
       {"texts", "", "prints what can be read on screen", 0, 0, &Stage::PrintTexts},
       {"shot", "FILE.png", "a picture of this player's screen", 1, 1, &Stage::Shot},
       {"restart", "", "starts this player's game again, keeping its data folder", 0, 0, &Stage::Restart},

@@ -8,13 +8,18 @@
 #include "platform/scene/assets/theme.h"
 
 namespace platform {
+namespace {
+constexpr std::string_view kBundleSources = "bundles";
+}  // namespace
 
 Resources::Resources() {
   for (const std::string& root : App::Current().Options().assetRoots) {
     std::vector<std::string> folders;
     std::error_code ignored;
     for (const auto& entry : std::filesystem::directory_iterator(root, ignored)) {
-      if (entry.is_directory(ignored)) folders.push_back(entry.path());
+      // The sources of the content bundles: the game sees them only as the bundles it downloads.
+      if (entry.is_directory(ignored) && entry.path().filename() != kBundleSources)
+        folders.push_back(entry.path());
     }
     std::ranges::sort(folders);
     folders_.insert(folders_.end(), folders.begin(), folders.end());
