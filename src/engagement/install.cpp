@@ -2,6 +2,7 @@
 
 #include "core/app/ads_hooks.h"
 #include "core/net/http/request_classes.h"
+#include "core/net/social/social_module.h"
 #include "core/ui/navigation/menu_entry_hooks.h"
 #include "economy/main_kwip_manager.h"
 #include "economy/market/market_hooks.h"
@@ -9,6 +10,7 @@
 #include "engagement/ads/in_game_ads_controller.h"
 #include "engagement/ads/local_ads.h"
 #include "engagement/ads/native_ads_storage.h"
+#include "engagement/boards/lb_display.h"
 #include "engagement/notifications/cm_main.h"
 #include "engagement/notifications/local_push.h"
 #include "engagement/notifications/local_schedule.h"
@@ -37,6 +39,9 @@ void Install() {
   platform::Slot<HttpNetworking::RequestClasses::PushTokenHook>().UserToken =
       CloudMessaging::cm_Main::UserToken;
   platform::Slot<UI::MenuEntryHooks>().launchRatePrompt = UI::VotePopUp::vt_Main::Launch;
+  platform::Slot<SocialSystem::LeaderboardDisplayHooks>() = {
+      [](const SocialSystem::LeaderboardInfo& board) { SocialSystem::LBDisplay::ShowLeaderboard(board); },
+      SocialSystem::LBDisplay::ShowLeaderboards};
 }
 
 }  // namespace engagement

@@ -170,6 +170,16 @@ void Stage::Touch(const Command& command) {
   world_.Step();
 }
 
+void Stage::Wheel(const Command& command) {
+  Current(command);
+  const Vec2 share(static_cast<float>(WordNumber(command, 0)), static_cast<float>(WordNumber(command, 1)));
+  if (glm::any(glm::lessThan(share, Vec2(0))) || glm::any(glm::greaterThan(share, Vec2(1))))
+    throw ScriptError(command.line, "X and Y go from 0 to 1");
+  Input::Push(platform::WheelEvent{share * Vec2(platform::Screen::Size()),
+                                   {0, static_cast<float>(WordNumber(command, 2))}});
+  world_.Step(2);
+}
+
 void Stage::Look(const Command& command) {
   Current(command);
   Input::Push(platform::MouseMotion{

@@ -38,6 +38,7 @@ class Stage {
   void PressKey(const Command& command);
   void Touch(const Command& command);
   void Look(const Command& command);
+  void Wheel(const Command& command);
   void Follow(const Command& command);
   void Wait(const Command& command);
   void See(const Command& command);
@@ -57,6 +58,7 @@ class Stage {
   void SeePlayers(const Command& command);      // In players_in_view.cpp.
   void SeeMoved(const Command& command);
   void SeeScenery(const Command& command);  // In scenery_in_view.cpp.
+  void BoardTimes(const Command& command);  // In board_times.cpp.
 
  private:
   support::TestPlayer& Current(const Command& command);

@@ -15,6 +15,8 @@ const std::vector<Verb>& Verbs() {
       {"type", "\"TEXT\"", "", 1, 1, &Stage::TypeText},
       {"key", "NAME [SECONDS]", "such as Space, W or Escape, held for so long", 1, 2, &Stage::PressKey},
       {"touch", "ID down|move|up X Y", "X and Y from 0 to 1, from the bottom left", 4, 4, &Stage::Touch},
+      {"wheel", "X Y NOTCHES", "turns the mouse wheel over that point; positive notches go away", 3, 3,
+       &Stage::Wheel},
       {"look", "DX DY", "moves the captured mouse by so many pixels", 2, 2, &Stage::Look},
       {"follow", "[keys] [POINT [SECONDS]]",
        "steers along the current map's route, to that point or the finish, with the stick, look zone and "
@@ -39,6 +41,10 @@ const std::vector<Verb>& Verbs() {
       {"away", "SECONDS", "this player's game is closed for so long, then started again", 1, 1, &Stage::Away},
       {"server", "stop|start | setting KEY VALUE", "the server; a remote setting's value null removes it", 1,
        3, &Stage::Server},
+      {"board-times", "COUNT BOARD SECONDS STEP",
+       "so many other players, each on a device of its own, post times on that board: SECONDS, then STEP "
+       "more for each",
+       4, 4, &Stage::BoardTimes},
       {"server-logs", "COUNT [\"TEXT\" [SECONDS]]",
        "the server keeps so many device logs, the newest holding TEXT", 1, 3, &Stage::ServerLogs},
       {"damage", "FILE", "that file of this player's data folder, such as preferences.json", 1, 1,

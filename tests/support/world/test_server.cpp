@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/base/files.h"
+#include "support/api_calls.h"
 
 namespace support {
 namespace {
@@ -46,6 +47,14 @@ void TestServer::Step() {
 velto::Connections TestServer::Connect() {
   if (live_) return velto::ConnectionsTo("127.0.0.1:" + std::to_string(port_));
   return {.http = http_, .rooms = network_.MakeDialer()};
+}
+
+platform::HttpResponse TestServer::Send(platform::HttpRequest request) {
+  if (live_) {
+    request.url = "http://127.0.0.1:" + std::to_string(port_) + request.url;
+    return Fetch(std::move(request));
+  }
+  return web_ ? web_->Handle(request) : platform::HttpResponse{.networkError = "Couldn't connect to server"};
 }
 
 void TestServer::SetSetting(std::string_view key, platform::Json value) {

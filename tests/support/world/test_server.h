@@ -23,6 +23,8 @@ class TestServer {
   void Stop();  ///< Its data stays.
   void Step();
   velto::Connections Connect();
+  /// Hands a backend request to the server as a game's would arrive, and waits for the answer.
+  platform::HttpResponse Send(platform::HttpRequest request);
 
   const TempFolder& Folder() const { return folder_; }
   void SetSetting(std::string_view key, platform::Json value);  ///< Null removes the key.

@@ -55,11 +55,14 @@ void LogFailure(std::string_view handler, const Reply& reply) {
 
 /// Calls `use` when the reply is a `T`, whatever words the names in it hold.
 template <class T>
-void RequestRecord(RequestTypes type, Json payload, const char* handler, lb_Main::ResponseDelegate<T> use) {
-  const auto read = [handler, use = std::move(use)](const Reply& reply) {
+void RequestRecord(RequestTypes type, Json payload, const char* handler, lb_Main::ResponseDelegate<T> use,
+                   std::function<void()> failed = {}) {
+  const auto read = [handler, use = std::move(use), failed = std::move(failed)](const Reply& reply) {
     const Json json = HttpNetworking::ReplyJson(reply);
     const auto record = json["status"].IsBool() ? platform::FromJson<T>(json) : std::nullopt;
-    record ? use(*record) : LogFailure(handler, reply);
+    if (record) return use(*record);
+    LogFailure(handler, reply);
+    if (failed) failed();
   };
   hnet_Main::Send(type, read, std::move(payload));
 }
@@ -91,33 +94,38 @@ const lb_Parameters* lb_Main::ParametersAsset() {
   return platform::Resources::Load<lb_Parameters>("Leaderboards/ParametersAsset").get();
 }
 
-void lb_Main::GetBoard(const std::string& board, int page, ResponseDelegate<lb_GetBoardClass> del) {
+void lb_Main::GetBoard(const std::string& board, int page, ResponseDelegate<lb_GetBoardClass> del,
+                       std::function<void()> failed) {
   const auto cached = Caches().LocalCacheForBoards.find({board, page});
   if (cached != Caches().LocalCacheForBoards.end() && IsFresh(cached->second.time, "GetBoard")) {
     Debugger::Log("<lb_Main> [GetBoard] Load data from local cache.");
     if (del) del(cached->second.data);
     return;
   }
-  RequestRecord<lb_GetBoardClass>(RequestTypes::GetLeaderboard, PageRequest(board, page), "GetBoardResponse",
-                                  [board, page, del = std::move(del)](const lb_GetBoardClass& reply) {
-                                    Caches().LocalCacheForBoards[{board, page}] = {CacheClock(), reply};
-                                    if (del) del(reply);
-                                  });
+  RequestRecord<lb_GetBoardClass>(
+      RequestTypes::GetLeaderboard, PageRequest(board, page), "GetBoardResponse",
+      [board, page, del = std::move(del)](const lb_GetBoardClass& reply) {
+        Caches().LocalCacheForBoards[{board, page}] = {CacheClock(), reply};
+        if (del) del(reply);
+      },
+      std::move(failed));
 }
 
-void lb_Main::GetUserScore(const std::string& board, ResponseDelegate<lb_LeaderboardUser> del) {
+void lb_Main::GetUserScore(const std::string& board, ResponseDelegate<lb_LeaderboardUser> del,
+                           std::function<void()> failed) {
   if (const UserCache* cached = CachedEntry(board); cached && IsFresh(cached->time, "GetUserScore")) {
     Debugger::Log(fmt::format("<lb_Main> [GetUserScore] Load data from local cache. Score for board {} as {}",
                               board, cached->data.value));
     if (del) del(cached->data);
     return;
   }
-  RequestRecord<lb_LeaderboardUser>(RequestTypes::GetLeaderboardUser, PageRequest(board, 1),
-                                    "GetUserScoreResponse",
-                                    [board, del = std::move(del)](const lb_LeaderboardUser& entry) {
-                                      Caches().LocalCacheForUser[board] = {CacheClock(), entry, entry};
-                                      if (del) del(entry);
-                                    });
+  RequestRecord<lb_LeaderboardUser>(
+      RequestTypes::GetLeaderboardUser, PageRequest(board, 1), "GetUserScoreResponse",
+      [board, del = std::move(del)](const lb_LeaderboardUser& entry) {
+        Caches().LocalCacheForUser[board] = {CacheClock(), entry, entry};
+        if (del) del(entry);
+      },
+      std::move(failed));
 }
 
 void lb_Main::GetAllBoardsValue(ResponseDelegate<BoardValues> del) {

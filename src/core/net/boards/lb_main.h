@@ -15,16 +15,18 @@ struct lb_Parameters {
   float LocalCacheTimer = 5;  ///< Seconds for which a cached reply is used in place of a request.
 };
 
-/// The client of the backend's boards, which it names by their keys. A request that fails is logged and its
-/// callback is never called. Callbacks may be empty.
+/// The client of the backend's boards, which it names by their keys. A request that fails is logged, its
+/// callback is never called, and `failed` is, where one is taken. Callbacks may be empty.
 class lb_Main {
  public:
   template <class T>
   using ResponseDelegate = std::function<void(const T&)>;
   using BoardValues = std::vector<lb_GetAllBoardClass::UserBoardValue>;
 
-  static void GetBoard(const std::string& board, int page, ResponseDelegate<lb_GetBoardClass> del);
-  static void GetUserScore(const std::string& board, ResponseDelegate<lb_LeaderboardUser> del);
+  static void GetBoard(const std::string& board, int page, ResponseDelegate<lb_GetBoardClass> del,
+                       std::function<void()> failed = {});
+  static void GetUserScore(const std::string& board, ResponseDelegate<lb_LeaderboardUser> del,
+                           std::function<void()> failed = {});
   /// Answers twice when the cache is fresh: at once, and with the reply.
   static void GetAllBoardsValue(ResponseDelegate<BoardValues> del);
 

@@ -94,10 +94,11 @@ std::optional<Score> ServerModule::GetLocalUserScore(const std::string& boardID)
 void ServerModule::GetLeaderboardValues(const std::string& boardID, int page,
                                         const SocialSystemDeleagte& result, bool forLocalUser) {
   const auto forward = [result](const auto& answer) { Answer(result, answer); };
+  const auto failed = [result] { Answer(result, {}); };
   if (forLocalUser) {
-    lb_Main::GetUserScore(GenerateKey(boardID), forward);
+    lb_Main::GetUserScore(GenerateKey(boardID), forward, failed);
   } else {
-    lb_Main::GetBoard(GenerateKey(boardID), page, forward);
+    lb_Main::GetBoard(GenerateKey(boardID), page, forward, failed);
   }
 }
 

@@ -39,7 +39,7 @@ class SocialApiMain {
   /// The local score. The first call also fetches the backend's, which replace the worse local ones.
   static std::optional<Score> GetLocalUserScore(const std::string& boardID);
   /// From the backend: an `lb_GetBoardClass`, or with `forLocalUser` an `lb_LeaderboardUser`. A failed
-  /// request is not answered.
+  /// request is answered with nothing.
   static void GetLeaderboardValues(const std::string& boardID, int page, const SocialSystemDeleagte& result,
                                    bool forLocalUser);
   static void ShowLeaderboard(const std::string& boardID);

@@ -26,8 +26,7 @@ const LeaderboardInfo* FindBoard(std::string LeaderboardInfo::*field, std::strin
 VELTO_ASSET(SocialDataBase);
 
 void LeaderboardInfo::Describe(platform::Type<LeaderboardInfo>& type) {
-  type.Field("id", &LeaderboardInfo::id)
-      .Field("sortID", &LeaderboardInfo::sortID)
+  type.Base<BaseItem>()
       .Field("key", &LeaderboardInfo::key)
       .Field("timeFormate", &LeaderboardInfo::timeFormate)
       .Field("direction", &LeaderboardInfo::direction);

@@ -5,17 +5,16 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/scene/component.h"
+#include "core/data/catalog/base_item.h"
 
 namespace SocialSystem {
 
-/// The definition of one board. Callers name it by its `id`, which for a map's board is the map's id.
-struct LeaderboardInfo {
+/// The definition of one board. Callers name it by its `id`, which for a map's board is the map's id; its
+/// `displayName` is the board's title.
+struct LeaderboardInfo : BaseItem {
   static void Describe(platform::Type<LeaderboardInfo>& type);
   std::string FormateRecord(std::int64_t record) const;
 
-  std::string id;
-  int sortID = 0;
   std::string key;           ///< Its name on the backend.
   bool timeFormate = false;  ///< Values are milliseconds and are shown as seconds.
   int direction = 0;         ///< 0: lower is better; 1: higher is better.

@@ -7,7 +7,8 @@
 namespace platform {
 
 /// A window onto a larger child that is anchored at its top or left. It follows drags and the wheel,
-/// glides on, and shows a thin bar while there is more to see.
+/// glides on, and shows a thin bar while there is more to see. An elastic one can be pulled a little past
+/// its ends, and springs back when let go.
 class ScrollView : public Widget, public DragListener {
  public:
   static void Describe(Type<ScrollView>& type);
@@ -15,7 +16,10 @@ class ScrollView : public Widget, public DragListener {
   Ref<UiRect> content;
   bool horizontal = false;
   bool vertical = true;
-  Event<Vec2> onScrolled;  ///< With the new `Progress`.
+  bool elastic = false;
+  bool showBar = true;
+  Event<Vec2> onScrolled;  ///< With the new `Progress`, below 0 or above 1 while pulled past an end.
+  Event<> onDragEnded;
 
   Vec2 Offset() const;  ///< How far the content is scrolled from its top left.
   void SetOffset(Vec2 offset);
@@ -33,11 +37,15 @@ class ScrollView : public Widget, public DragListener {
   bool AcceptsDrag(Vec2 direction) const override;
   void OnDragStart(const Pointer&) override { dragging_ = true; }
   void OnDrag(const Pointer& pointer) override;
-  void OnDragEnd(const Pointer&) override { dragging_ = false; }
+  void OnDragEnd(const Pointer&) override;
   void OnWheel(Vec2 notches) override;
   void OnDisable() override;
 
  private:
+  /// Where a drag by `step` takes the offset, slowed and bounded past the ends when elastic.
+  Vec2 Pulled(Vec2 step) const;
+  void SpringBack();
+
   Vec2 velocity_;
   std::optional<Vec2> wantedProgress_;
   bool dragging_ = false;
