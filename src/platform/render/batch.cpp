@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/render/lightmap_chart.h"
+
 namespace platform {
 namespace {
 
@@ -26,6 +28,11 @@ Vec2 GridPlace(Vec3 fromCorner, Vec3 normal) {
 std::array<std::int8_t, 4> SignedBytes(Vec4 value) {
   const glm::ivec4 bytes(glm::clamp(value, -1.0f, 1.0f) * 127.0f);
   return {std::int8_t(bytes.x), std::int8_t(bytes.y), std::int8_t(bytes.z), std::int8_t(bytes.w)};
+}
+
+std::array<std::uint16_t, 2> LightmapPlace(Vec2 place) {
+  const glm::uvec2 scaled(glm::round(glm::clamp(place, 0.0f, 1.0f) * 65535.0f));
+  return {std::uint16_t(scaled.x), std::uint16_t(scaled.y)};
 }
 
 int FacingGroup(Vec3 a, Vec3 b, Vec3 c) {
@@ -56,8 +63,11 @@ void Batch::Add(const Solid& solid, Opacity opacity) {
   const Vec3 scale(glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2]));
   const std::vector<MeshVertex>& source = solid.mesh->Vertices();
 
+  const std::optional<LightmapChart> chart =
+      solid.lightmapPlace ? LightmapChart::Of(*solid.mesh, solid.toWorld) : std::nullopt;
   const auto first = static_cast<std::uint32_t>(vertices.size());
-  for (const MeshVertex& vertex : source) {
+  for (std::size_t i = 0; i < source.size(); ++i) {
+    const MeshVertex& vertex = source[i];
     const Material& material = MaterialOf(solid, vertex);
     const bool hasGrid = material.grid > 0;
     const Vec3 fromCorner = (vertex.position - solid.mesh->LocalBounds().min) * scale;
@@ -68,6 +78,16 @@ void Batch::Add(const Solid& solid, Opacity opacity) {
         ToPixel(vertex.color * material.color * solid.tint),
         material.emission,
     });
+    BatchVertex& added = vertices.back();
+    if (chart) {
+      const Vec4 place = *solid.lightmapPlace;
+      added.lightPlace =
+          LightmapPlace(chart->places[i] / Vec2(chart->size) * Vec2(place) + Vec2(place.z, place.w));
+      added.light = {0, 0, 0, 255};
+    } else if (solid.probe) {
+      const Color light = solid.probe->Irradiance(Normalized(turnNormal * vertex.normal));
+      added.light = ToPixel({light.r * 0.5f, light.g * 0.5f, light.b * 0.5f, 128.0f / 255});
+    }
   }
 
   const std::vector<std::uint32_t>& indices = solid.mesh->Indices();

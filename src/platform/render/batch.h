@@ -15,6 +15,10 @@ struct BatchVertex {
   std::array<std::int8_t, 4> normal;  ///< The fourth is the grid's strength.
   Pixel color;
   float emission = 0;
+  std::array<std::uint16_t, 2> lightPlace{};  ///< In the lightmap, from 0 to 65535.
+  /// Alpha 255: shaded by the lightmap. Alpha 128: lit by this colour at half strength, from probes.
+  /// Alpha 0: lit by the sky and the sun alone.
+  Pixel light{};
 };
 
 enum class Opacity { Opaque, Translucent };

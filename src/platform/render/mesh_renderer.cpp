@@ -2,7 +2,9 @@
 
 #include <unordered_map>
 
+#include "platform/render/baked_lighting.h"
 #include "platform/render/digest.h"
+#include "platform/render/lightmap_chart.h"
 #include "platform/scene/types/type.h"
 
 namespace platform {
@@ -35,6 +37,8 @@ std::uint64_t FingerprintOf(const Solid& solid) {
   for (const Material& material : solid.materials) {
     digest.Add(material.color).Add(Vec3(material.emission, material.grid, material.gridStrength));
   }
+  if (solid.lightmapPlace) digest.Add(*solid.lightmapPlace);
+  if (solid.probe) digest.Add(solid.probe->coefficients);
   return digest.Result();
 }
 
@@ -115,6 +119,21 @@ void MeshRenderer::SetTint(Color tint) {
   stale_ = true;
 }
 
+void MeshRenderer::SetLightmap(int index, Vec4 scaleOffset) {
+  lightmapIndex_ = index;
+  lightmapScaleOffset_ = scaleOffset;
+  stale_ = true;
+}
+
+std::uint64_t MeshRenderer::LightmapKey() const {
+  return platform::LightmapKey(CurrentMesh(), MeshToWorld());
+}
+
+void MeshRenderer::SetStaticBatch(int id) {
+  staticBatch_ = id;
+  stale_ = true;
+}
+
 Bounds MeshRenderer::WorldBounds() const { return CurrentMesh().LocalBounds().Transformed(MeshToWorld()); }
 
 void MeshRenderer::OnEnable() {
@@ -145,11 +164,16 @@ Mat4 MeshRenderer::MeshToWorld() const {
 
 const Solid& MeshRenderer::NextSolid() {
   if (picturesUntilRest_ > 0) --picturesUntilRest_;
+  const BakedLighting& lighting = BakedLighting::Current();
+  if (std::exchange(lightingVersion_, lighting.Version()) != lighting.Version()) stale_ = true;
   if (std::exchange(stale_, false)) {
     const Solid before = solid_;
     solid_ = {&CurrentMesh(), materials_, MeshToWorld(), tint_, WorldBounds()};
+    solid_.staticBatch = staticBatch_;
+    solid_.lightmapPlace = lighting.PlaceInStack(lightmapIndex_, lightmapScaleOffset_);
+    if (!solid_.lightmapPlace) solid_.probe = lighting.ProbeAt(solid_.bounds.Center());
     solid_.fingerprint = FingerprintOf(solid_);
-    if (before.mesh && (before.toWorld != solid_.toWorld || before.tint != tint_))
+    if (before.mesh && staticBatch_ == 0 && (before.toWorld != solid_.toWorld || before.tint != tint_))
       picturesUntilRest_ = kPicturesToRest;
   }
   solid_.layer = Object().layer;

@@ -34,6 +34,16 @@ class MeshRenderer : public Component {
 
   Bounds WorldBounds() const;
 
+  /// Its part of the scene's baked lighting; index -1 for none, when it takes its light from probes.
+  int LightmapIndex() const { return lightmapIndex_; }
+  Vec4 LightmapScaleOffset() const { return lightmapScaleOffset_; }
+  void SetLightmap(int index, Vec4 scaleOffset);
+  std::uint64_t LightmapKey() const;  ///< What a baked scenario knows it by.
+
+  /// Merged with the other renderers of the batch `id`, and never moved again; 0 for none.
+  int StaticBatch() const { return staticBatch_; }
+  void SetStaticBatch(int id);
+
   void OnEnable() override;
   void OnDisable() override;
   void OnMoved() override { stale_ = true; }
@@ -51,6 +61,11 @@ class MeshRenderer : public Component {
   std::vector<Material> materials_{1};
   std::vector<bool> slotIsSet_;
   Color tint_;
+
+  int lightmapIndex_ = -1;
+  Vec4 lightmapScaleOffset_{1, 1, 0, 0};
+  int staticBatch_ = 0;
+  int lightingVersion_ = -1;
 
   Solid solid_;
   bool stale_ = true;

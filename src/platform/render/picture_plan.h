@@ -11,6 +11,7 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/quality.h"
+#include "platform/render/spherical_harmonics.h"
 
 namespace platform {
 
@@ -24,6 +25,9 @@ struct Solid {
   std::uint64_t fingerprint = 0;  ///< Of all the above.
   int layer = 0;
   bool resting = true;  ///< Has not changed lately, so it is worth merging with its neighbours.
+  int staticBatch = 0;  ///< Solids of one static batch above 0 are merged together wherever they are.
+  std::optional<Vec4> lightmapPlace;        ///< Scale and offset of its chart in the plan's lightmap.
+  std::optional<SphericalHarmonics> probe;  ///< The light where it stands, when it has no lightmap.
 };
 
 /// What one camera contributes.
@@ -46,7 +50,8 @@ struct PicturePlan {
   Quality quality;
   std::vector<View> views;  ///< In drawing order.
   std::vector<Solid> solids;
-  std::vector<DrawList> drawLists;  ///< From back to front.
+  std::vector<DrawList> drawLists;    ///< From back to front.
+  std::shared_ptr<Texture> lightmap;  ///< The baked shade of solids that have a place in it.
 };
 
 }  // namespace platform

@@ -35,8 +35,10 @@ VisibleSet::VisibleSet(const std::vector<Solid>& solids, const View& view) {
     if (!view.Shows(solid.layer)) continue;
     if (HasFaces(solid, Opacity::Translucent) && seen(solid.bounds)) translucent.Add(solid);
     if (!HasFaces(solid, Opacity::Opaque)) continue;
-    if (solid.resting) {
-      const Vec3 place = glm::floor(solid.bounds.Center() / kCellSize);
+    if (solid.resting || solid.staticBatch > 0) {
+      // A static batch is one cluster wherever its solids are, so that it is merged once.
+      const Vec3 place = solid.staticBatch > 0 ? Vec3(1e9f, float(solid.staticBatch), 0)
+                                               : glm::floor(solid.bounds.Center() / kCellSize);
       const auto [cell, isNew] = cells.try_emplace(Digest().Add(place).Result(), resting.size());
       if (isNew) resting.emplace_back();
       resting[cell->second].Add(solid);

@@ -13,6 +13,8 @@ BatchBuffer::BatchBuffer() {
   DescribeAttribute<BatchVertex>(2, 4, GL_BYTE, offsetof(BatchVertex, normal));
   DescribeAttribute<BatchVertex>(3, 4, GL_UNSIGNED_BYTE, offsetof(BatchVertex, color));
   DescribeAttribute<BatchVertex>(4, 1, GL_FLOAT, offsetof(BatchVertex, emission));
+  DescribeAttribute<BatchVertex>(5, 2, GL_UNSIGNED_SHORT, offsetof(BatchVertex, lightPlace));
+  DescribeAttribute<BatchVertex>(6, 4, GL_UNSIGNED_BYTE, offsetof(BatchVertex, light));
 }
 
 void BatchBuffer::Fill(const Batch& batch, GLenum usage) {

@@ -33,7 +33,7 @@ struct Renderer::Passes {
   Cost cost;
   gl::TextureCache textures;
   gl::SkyPass sky;
-  gl::SolidPass solids{cost};
+  gl::SolidPass solids{cost, textures};
   gl::QuadPass quads{textures, cost};
   std::optional<gl::RenderTarget> world;  ///< Only when the world is scaled or anti-aliased.
   std::optional<gl::RenderTarget> offscreen;
@@ -85,9 +85,9 @@ void Renderer::Passes::DrawView(const PicturePlan& plan, const View& view) {
   glClear(GL_DEPTH_BUFFER_BIT);
 
   const VisibleSet visible(plan.solids, view);
-  solids.DrawOpaque(visible, view);
+  solids.DrawOpaque(visible, view, plan.lightmap);
   if (view.sky) sky.Draw(view);
-  solids.DrawTranslucent(visible, view);
+  solids.DrawTranslucent(visible, view, plan.lightmap);
 
   std::vector<const DrawList*> signs;
   for (const DrawList& list : plan.drawLists) {

@@ -15,9 +15,13 @@ layout(location = 1) in vec2 gridPlace;
 layout(location = 2) in vec4 normal;
 layout(location = 3) in vec4 paint;
 layout(location = 4) in float emission;
+layout(location = 5) in vec2 lightPlace;
+layout(location = 6) in vec4 light;
 uniform mat4 aroundEyeToClip;
 uniform vec3 eye, toSun, sun, ambientSky, ambientGround;
 out vec4 color;
+out vec3 skyLight, sunLight, lightmapPlace;
+out float glow;
 out vec3 ray;
 out vec3 grid;
 
@@ -25,17 +29,27 @@ void main() {
   ray = position - eye;
   gl_Position = aroundEyeToClip * vec4(ray, 1.0);
   grid = vec3(gridPlace, normal.w);
+  color = paint;
+  glow = emission;
 
   // A little sun reaches round the back, so that no two sides of a box look the same.
   float facing = dot(normal.xyz, toSun);
-  vec3 light = mix(ambientGround, ambientSky, normal.y * 0.5 + 0.5) + sun * max(facing, facing * 0.25);
-  color = vec4(paint.rgb * mix(light, vec3(1.0), emission), paint.a);
+  skyLight = mix(ambientGround, ambientSky, normal.y * 0.5 + 0.5) + sun * min(facing * 0.25, 0.0);
+  sunLight = sun * max(facing, 0.0);
+  lightmapPlace = vec3(lightPlace, light.a > 0.75 ? 1.0 : 0.0);
+  if (light.a > 0.25 && light.a < 0.75) {
+    skyLight = light.rgb * 2.0;
+    sunLight = vec3(0.0);
+  }
 }
 )";
 
 constexpr char kSolidFragmentSource[] = R"(
 uniform vec4 fog;  // Scale and offset for the distance, then for the height.
+uniform sampler2D lightmap;
 in vec4 color;
+in vec3 skyLight, sunLight, lightmapPlace;
+in float glow;
 in vec3 ray;
 in vec3 grid;
 out vec4 result;
@@ -51,7 +65,10 @@ float GridShade() {
 }
 
 void main() {
-  vec3 surface = mix(color.rgb, grid.z < 0.0 ? vec3(1.0) : color.rgb * color.rgb * 0.3, GridShade() * abs(grid.z));
+  // Red is how much of the sun reaches this place, green how much of the sky.
+  vec2 open = lightmapPlace.z > 0.5 ? texture(lightmap, lightmapPlace.xy).rg : vec2(1.0);
+  vec3 paint = color.rgb * mix(skyLight * (0.3 + 0.7 * open.y) + sunLight * open.x, vec3(1.0), glow);
+  vec3 surface = mix(paint, grid.z < 0.0 ? vec3(1.0) : paint * paint * 0.3, GridShade() * abs(grid.z));
   float nearness = inversesqrt(dot(ray, ray));
   vec2 clear = clamp(vec2(1.0 / nearness, ray.y) * fog.xz + fog.yw, 0.0, 1.0);
   float seen = clear.x * clear.y;
@@ -74,10 +91,14 @@ Batch Merge(const Cluster& cluster, Opacity opacity) {
 
 }  // namespace
 
-SolidPass::SolidPass(Renderer::Cost& cost)
-    : cost_(cost), program_(kSolidVertexSource, std::string(kSkyColorSource) + kSolidFragmentSource) {}
+SolidPass::SolidPass(Renderer::Cost& cost, TextureCache& textures)
+    : cost_(cost),
+      textures_(textures),
+      program_(kSolidVertexSource, std::string(kSkyColorSource) + kSolidFragmentSource) {}
 
-void SolidPass::DrawOpaque(const VisibleSet& visible, const View& view) {
+void SolidPass::DrawOpaque(const VisibleSet& visible, const View& view,
+                           const std::shared_ptr<Texture>& lightmap) {
+  if (lightmap) textures_.Bind(lightmap);
   Prepare(view, Opacity::Opaque);
   DrawOnce(visible.moving, Opacity::Opaque, view.eye);
   for (const Cluster& cluster : visible.resting) {
@@ -92,7 +113,9 @@ void SolidPass::DrawOpaque(const VisibleSet& visible, const View& view) {
   }
 }
 
-void SolidPass::DrawTranslucent(const VisibleSet& visible, const View& view) {
+void SolidPass::DrawTranslucent(const VisibleSet& visible, const View& view,
+                                const std::shared_ptr<Texture>& lightmap) {
+  if (lightmap) textures_.Bind(lightmap);
   Prepare(view, Opacity::Translucent);
   DrawOnce(visible.translucent, Opacity::Translucent, view.eye);
 }

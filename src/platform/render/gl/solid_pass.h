@@ -4,6 +4,7 @@
 
 #include "platform/render/gl/batch_buffer.h"
 #include "platform/render/gl/program.h"
+#include "platform/render/gl/texture_cache.h"
 #include "platform/render/visible_set.h"
 
 namespace platform::gl {
@@ -12,10 +13,11 @@ namespace platform::gl {
 /// and what moves for each picture.
 class SolidPass {
  public:
-  explicit SolidPass(Renderer::Cost& cost);
+  SolidPass(Renderer::Cost& cost, TextureCache& textures);
 
-  void DrawOpaque(const VisibleSet& visible, const View& view);
-  void DrawTranslucent(const VisibleSet& visible, const View& view);
+  /// `lightmap` is the plan's; null for none.
+  void DrawOpaque(const VisibleSet& visible, const View& view, const std::shared_ptr<Texture>& lightmap);
+  void DrawTranslucent(const VisibleSet& visible, const View& view, const std::shared_ptr<Texture>& lightmap);
   void DropUnused();  ///< Once a picture.
 
  private:
@@ -28,6 +30,7 @@ class SolidPass {
   void DrawOnce(const Cluster& cluster, Opacity opacity, Vec3 eye);
 
   Renderer::Cost& cost_;
+  TextureCache& textures_;
   Program program_;
   BatchBuffer stream_;
   std::unordered_map<std::uint64_t, Kept> kept_;
