@@ -1,0 +1,111 @@
+#include <algorithm>
+
+#include "bot_world.h"
+#include "race/bots/ai_main.h"
+#include "race/bots/ai_scene_controller.h"
+#include "session/multiplier_main_manager.h"
+
+namespace race_test {
+namespace {
+
+using MultiplierSystem::MultiplierMainManager;
+using testing::SizeIs;
+
+TEST_F(BotWorldTest, ALonePlayerOfflineGetsABotEveryTwoSecondsUntilTheRoomIsFull) {
+  Offline("ann");
+  ASSERT_TRUE(WaitInRoom("ann"));
+  const int capacity = MultiplierMainManager::CurrentRoomMaxPlayers();
+  ASSERT_TRUE(WaitForBots("ann", 1, 3));
+  world.Wait(2.1);
+  EXPECT_THAT(Bots("ann"), SizeIs(2));
+  ASSERT_TRUE(WaitForBots("ann", capacity - 1, 2.1 * capacity));
+  world.Wait(5);
+  EXPECT_THAT(Bots("ann"), SizeIs(capacity - 1)) << "a place stays for the player";
+  EXPECT_THAT(BotRacers("ann"), SizeIs(capacity - 1)) << "each races under a name";
+}
+
+TEST_F(BotWorldTest, EveryClientSeesTheSameBotsMoveAndALateJoinerToo) {
+  Race("ann");
+  ASSERT_TRUE(WaitForBots("ann", 2, 6));
+  Race("bob");
+  world.Wait(6);
+  ASSERT_EQ(Bots("bob"), Bots("ann"));
+  Race("cid");
+  world.Wait(1);
+  ASSERT_EQ(Bots("cid"), Bots("ann")) << "the late joiner gets the bots that the room has";
+  EXPECT_EQ(BotRacers("cid"), BotRacers("ann"));
+  EXPECT_EQ(BotRacers("bob"), BotRacers("ann"));
+
+  const int bot = Bots("ann").front();
+  const platform::Vec3 before = Place("ann", bot);
+  world.Wait(3);
+  EXPECT_GT(glm::distance(Place("ann", bot), before), 0.5f) << "it wanders";
+  for (const std::string name : {"bob", "cid"}) {
+    for (const int id : Bots("ann"))
+      EXPECT_LT(glm::distance(Place(name, id), Place("ann", id)), 1.5f) << name << "'s copy of " << id;
+  }
+}
+
+TEST_F(BotWorldTest, APlayerWhoComesIntoAFullRoomTakesThePlaceOfOneBotOnly) {
+  Race("ann");
+  const int capacity = MultiplierMainManager::CurrentRoomMaxPlayers();
+  ASSERT_TRUE(WaitForBots("ann", capacity - 1, 2.1 * capacity));
+  Race("bob");
+  world.Wait(1);
+  EXPECT_THAT(Bots("ann"), SizeIs(capacity - 2));
+  EXPECT_EQ(Bots("bob"), Bots("ann"));
+  EXPECT_THAT(BotRacers("bob"), SizeIs(capacity - 2));
+
+  world.Player("ann");
+  ASSERT_TRUE(MultiplierMainManager::MPInstantiate("AI/BotPrefabs/Runner", {}, {}, 0, true));
+  AI::ai_SceneController::Instance()->SetCanJoinBot(false);
+  world.Step();
+  AI::ai_Main::PlayerJoined();
+  AI::ai_Main::PlayerJoined();
+  world.Wait(1);
+  EXPECT_THAT(Bots("ann"), SizeIs(capacity - 2)) << "a bot on its way out is not taken away twice";
+  EXPECT_EQ(Bots("bob"), Bots("ann"));
+}
+
+TEST_F(BotWorldTest, WhenTheMasterQuitsTheBotsGoOnUnderTheNextAndTheRoundEnds) {
+  Race("ann");
+  ASSERT_TRUE(WaitForBots("ann", 1, 3));
+  Race("bob");
+  Race("cid");
+  ASSERT_TRUE(WaitForState("cid", RaceState::Started, 45));
+  const std::vector<int> bots = Bots("ann");
+  world.Player("ann").Quit();
+  world.Wait(3);
+  const std::string master = (world.Player("bob"), MultiplierMainManager::IsMaster()) ? "bob" : "cid";
+  const std::string other = master == "bob" ? "cid" : "bob";
+  ASSERT_TRUE((world.Player(master), MultiplierMainManager::IsMaster()));
+  EXPECT_THAT(Bots(master), testing::IsSupersetOf(bots));
+  EXPECT_EQ(Bots(other), Bots(master));
+  EXPECT_EQ(Info(other).state, RaceState::Started);
+
+  const platform::Vec3 before = Place(master, bots.front());
+  world.Wait(3);
+  EXPECT_GT(glm::distance(Place(master, bots.front()), before), 0.5f) << "the new master moves the bots";
+  EXPECT_THAT(BotRacers(other), SizeIs(Bots(master).size())) << "the bots race on";
+  for (const int id : Bots(master)) {
+    AI::ai_Controller& bot = Bot(master, id);
+    if (!bot.IsFinished()) bot.Object().SetPosition({30, 0, 0});
+  }
+  world.Wait(3);
+  for (const int id : Bots(master)) EXPECT_TRUE(Bot(other, id).IsFinished()) << id << " fell on every screen";
+  EXPECT_EQ(Info(other).ActiveRacersCount(), 2);
+
+  world.Player(master);
+  RaceGameManager::LocalFinished();
+  ASSERT_TRUE(WaitForState(other, RaceState::Waiting, 5)) << "the last one standing ends the round";
+  const std::string survivor = (world.Player(other), MultiplierMainManager::LocalUser().name);
+  EXPECT_EQ(Info(master).participants.front().name, survivor);
+  world.Wait(1);
+  for (const int id : Bots(master)) {
+    EXPECT_FALSE(Bot(other, id).IsFinished()) << id << " is back for the next round";
+    EXPECT_GT(Place(other, id).y, -1);
+  }
+}
+
+}  // namespace
+}  // namespace race_test
