@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/base/build_info.h"
 #include "platform/base/files.h"
+#include "platform/base/format.h"
 #include "script_error.h"
 
 namespace play {
@@ -13,6 +15,28 @@ void SetServerSetting(support::TestServer& server, const Command& command) {
   if (command.words.size() != 3) throw ScriptError(command.line, "usage: server setting KEY VALUE");
   const std::string& value = command.words[2];
   server.SetSetting(command.words[1], value == "null" ? platform::Json() : platform::Json(value));
+}
+
+void SetServerPrice(support::TestServer& server, const Command& command) {
+  if (command.words.size() != 3) throw ScriptError(command.line, "usage: server price PRODUCT COST");
+  const std::optional<int> cost = platform::ParseInt(command.words[2]);
+  if (!cost) throw ScriptError(command.line, command.words[2] + " is not a price");
+  const std::string shipped = platform::SourceFolder() + "/assets/config/MarketplaceItems.json";
+  const std::optional<std::string> text = platform::ReadFile(shipped);
+  std::optional<platform::Json> catalogue = text ? platform::Json::Parse(*text) : std::nullopt;
+  if (!catalogue) throw ScriptError(command.line, "the market's catalogue cannot be read");
+  // The override replaces a product's listed fields whole, so it starts from the shipped product.
+  platform::Json products = platform::Json::Array{};
+  for (const platform::Json& product : (*catalogue)["marketItems"].Items()) {
+    if (!product["id"].IsString() || product["id"].String() != command.words[1]) continue;
+    platform::Json changed = product;
+    changed.Set("cost", *cost);
+    products.EditItems().push_back(std::move(changed));
+  }
+  if (products.Items().empty()) throw ScriptError(command.line, "there is no product " + command.words[1]);
+  platform::Json override = platform::Json::Object{};
+  override.Set("marketItems", products);
+  server.SetCatalogue("MarketplaceItems", override);
 }
 
 void DamageFile(const support::TestPlayer& player, const Command& command) {

@@ -12,6 +12,10 @@ namespace play {
 /// `server setting KEY VALUE`: a remote setting as the operators would set it; `null` removes it.
 void SetServerSetting(support::TestServer& server, const Command& command);
 
+/// `server price PRODUCT COST`: the operators' catalogue sells that market product at another price, from the
+/// next start of a game on.
+void SetServerPrice(support::TestServer& server, const Command& command);
+
 /// `damage FILE`: that file of the player's data folder now holds bytes that mean nothing, as after a
 /// crash of the disk.
 void DamageFile(const support::TestPlayer& player, const Command& command);

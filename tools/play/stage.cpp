@@ -273,8 +273,10 @@ void Stage::Server(const Command& command) {
     world_.Server().Start();
   } else if (command.words[0] == "setting") {
     SetServerSetting(world_.Server(), command);
+  } else if (command.words[0] == "price") {
+    SetServerPrice(world_.Server(), command);
   } else {
-    throw ScriptError(command.line, "the server can stop, start, or take a setting");
+    throw ScriptError(command.line, "the server can stop, start, take a setting or a price");
   }
   world_.Step();
 }

@@ -107,9 +107,9 @@ void CurrencyDisposer::RefreshDisposeCheck(bool force) {
   const DisposeEvent* event = LocalEvent();
   if (!event) return;
   const bool ok = Affordable(*event, event->GetValue(0));
-  if (force || ok != lastDisposeCheck_) {
+  if (force || ok != lastDisposeCheck) {
     onDisposeChecked.Invoke(ok);
-    lastDisposeCheck_ = ok;
+    lastDisposeCheck = ok;
   }
   if (ok) return;
   const auto& infos = CurrencyMain::CurrenciesInfos();

@@ -51,7 +51,7 @@ class CurrencyDisposer : public platform::Component {
 
  private:
   std::optional<DisposeEvent> localEvent_;
-  bool lastDisposeCheck_ = false;
+  bool lastDisposeCheck = false;
 };
 
 }  // namespace Marketplace

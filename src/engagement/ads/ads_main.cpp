@@ -7,6 +7,7 @@
 #include "core/log/debugger.h"
 #include "core/settings/remote/rms_main.h"
 #include "economy/inventory/customization_main.h"
+#include "economy/market/marketplace_main.h"
 #include "platform/base/log.h"
 #include "platform/scene/app.h"
 #include "platform/scene/types/type.h"
@@ -27,6 +28,16 @@ struct AdsState {
 };
 
 AdsState& State() { return platform::Slot<AdsState>(); }
+
+// Takes the banner away as soon as a purchase removes the ads, on whatever screen it stands.
+struct BannerRemoval : Marketplace::IMarketplaceCalbacks {
+  void RegisterListener() override { Marketplace::MarketplaceMain::RegisterListener(*this); }
+  void PurchaseDone(const Marketplace::MarketItem& /*item*/) override {
+    if (AdsMain::InterstitialDisabled()) AdsMain::BannerDestroy(false, true);
+  }
+  void PurchaseFailed(const Marketplace::MarketItem& /*item*/) override {}
+  bool CheckNull() const override { return false; }
+};
 platform::AdsClient* Client() { return State().ADSClient.get(); }
 
 void Report(const std::string& name, const std::string& value) {
@@ -51,6 +62,7 @@ void AdsMain::Initialize() {
   Debugger::Log("<AdsMain> [Initialize] Start Initialization.");
   AdsState& state = State();
   if (state.ADSClient) return;
+  platform::Slot<BannerRemoval>().RegisterListener();
   state.ADSClient = platform::Service<platform::AdsClient>();
   if (!state.ADSClient) return;
   state.ADSClient->Initialize([](bool ok, const std::string& error) {
