@@ -24,12 +24,11 @@ using platform::Vec3;
 // What the follower looks for on the play screen.
 constexpr std::string_view kStick = "Stick", kLookZone = "LookZone", kJumpButton = "JumpButton";
 
-constexpr float kArrival = 1.5f;    ///< Metres from a point, on the level, at which it counts as reached.
-constexpr float kCorridor = 6.f;    ///< How far to the side a point may be passed and still count.
-constexpr float kMostPixels = 80;   ///< Of a look drag in one frame.
-constexpr float kFall = 6;          ///< Metres below the route at which a run has fallen off.
-constexpr float kSideSpeed = 4.5f;  ///< Near enough the character's own.
-constexpr float kKeySide = 0.25f;   ///< Of the stick's side, at which a side key is held instead.
+constexpr float kArrival = 1.5f;   ///< Metres from a point, on the level, at which it counts as reached.
+constexpr float kCorridor = 6.f;   ///< How far to the side a point may be passed and still count.
+constexpr float kMostPixels = 80;  ///< Of a look drag in one frame.
+constexpr float kFall = 6;         ///< Metres below the route at which a run has fallen off.
+constexpr float kKeySide = 0.25f;  ///< Of the stick's side, at which a side key is held instead.
 
 float Yaw(Vec3 direction) { return glm::degrees(std::atan2(direction.x, direction.z)); }
 
@@ -118,7 +117,8 @@ bool RouteFollower::Steer(int until, std::string* problem) {
   const Vec2 drift = (Level(position) - lastPosition_.value_or(Level(position))) / platform::Time::Delta();
   lastPosition_ = Level(position);
   const Vec2 right = glm::length(way) > 0.01f ? Vec2(way.y, -way.x) / glm::length(way) : Vec2();
-  const float side = glm::clamp(-0.3f * glm::dot(drift, right) / kSideSpeed, -0.5f, 0.5f);
+  const float sideSpeed = character->Setting(CharacterModule::CharacterVariableType::baseSideSpeed);
+  const float side = glm::clamp(-0.3f * glm::dot(drift, right) / sideSpeed, -0.5f, 0.5f);
   // Held, jump comes again at each landing: the courses are laid out for that.
   const bool jump = target.how == How::jump;
   if (hands_ == Hands::keys) {

@@ -1,6 +1,7 @@
 #include "platform/ui/pointer_look.h"
 
 #include "platform/input/input.h"
+#include "platform/input/screen.h"
 #include "platform/scene/types/type.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/pointers.h"
@@ -33,11 +34,12 @@ void PointerLook::OnDisable() { Input::SetPointerCaptured(false); }
 
 bool PointerLook::Covered() const {
   const Canvas* own = Object().GetInParents<Canvas>();
+  const Vec2 middle = Vec2(Screen::Size()) / 2.f;
   bool covered = false;
   for (const Canvas* canvas : Canvas::All()) {
     if (!canvas->OnScreen() || canvas->order <= (own ? own->order : 0)) continue;
     canvas->Visit([&](const Widget& widget, const Placement& placement) {
-      covered |= placement.touchable && widget.CatchesTouches() && !placement.Shown().Empty();
+      covered |= placement.touchable && widget.CatchesTouches() && placement.Shown().Contains(middle);
     });
   }
   return covered;

@@ -7,8 +7,8 @@ namespace platform {
 
 /// Steers the view with the mouse while a run is on screen. It holds the pointer while enabled; Escape
 /// lets go of it, a click on the view (not on a control) takes it again, and Escape with the pointer free
-/// is Back. While a screen of a higher order, such as a pop-up, takes touches, the pointer is free and
-/// Escape is left to that screen.
+/// is Back. While a screen of a higher order, such as a pop-up, takes touches over the middle of the view,
+/// the pointer is free and Escape is left to that screen; a strip at an edge, such as a banner, leaves both.
 class PointerLook : public Component {
  public:
   static void Describe(Type<PointerLook>& type);

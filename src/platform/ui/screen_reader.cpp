@@ -1,5 +1,7 @@
 #include "platform/ui/screen_reader.h"
 
+#include <algorithm>
+
 #include "platform/base/text.h"
 #include "platform/input/screen.h"
 #include "platform/ui/canvas.h"
@@ -92,6 +94,21 @@ std::optional<Vec2> FindTapPoint(std::string_view labelOrObject, std::string* pr
   }
   if (problem) *problem = "\"" + std::string(labelOrObject) + "\" " + reason;
   return std::nullopt;
+}
+
+std::vector<Vec2> ControlPoints() {
+  std::vector<const SceneObject*> controls;
+  std::vector<Vec2> points;
+  Canvas::VisitScreen([&](const Widget& widget, const Placement& placement) {
+    const auto* control = dynamic_cast<const Component*>(widget.Object().GetInParents<PressListener>());
+    const Rect shown = OnScreen(placement);
+    if (!control || shown.Empty() || std::ranges::find(controls, &control->Object()) != controls.end())
+      return;
+    if (!TapProblem(widget.Object(), shown.Center()).empty()) return;
+    controls.push_back(&control->Object());
+    points.push_back(shown.Center());
+  });
+  return points;
 }
 
 }  // namespace platform

@@ -22,4 +22,7 @@ std::optional<Rect> ShownRect(std::string_view nameOrPath);
 /// path. None when it is missing, hidden, disabled or covered; `problem` then says which.
 std::optional<Vec2> FindTapPoint(std::string_view labelOrObject, std::string* problem = nullptr);
 
+/// A pixel of each control that a touch would reach now: shown, enabled and not covered.
+std::vector<Vec2> ControlPoints();
+
 }  // namespace platform

@@ -46,6 +46,15 @@ TEST_F(Controls, OnlyWhatIsShownEnabledAndUncoveredCanBeTapped) {
   EXPECT_THAT(VisibleTexts(), testing::IsEmpty());
 }
 
+TEST_F(Controls, ControlPointsAreTheControlsThatATouchReaches) {
+  const std::size_t shown = ControlPoints().size();
+  EXPECT_GE(shown, 5u);  // The switch, the slider, the field and some of the list.
+  FindObject("Slider")->Get<Slider>()->interactable = false;
+  EXPECT_EQ(ControlPoints().size(), shown - 1);
+  Tap("Lock");
+  EXPECT_THAT(ControlPoints(), testing::IsEmpty());
+}
+
 TEST_F(Controls, ADragScrollsInsteadOfClickingAndStopsAtTheEnd) {
   Screen::SetSize({2560, 1440});
   Step();

@@ -89,5 +89,19 @@ TEST_F(DesktopControls, APopUpGetsThePointerAndEscapeUntilItCloses) {
   EXPECT_FALSE(Input::PointerCaptured()) << "one that the player let go stays free";
 }
 
+TEST_F(DesktopControls, AStripAtTheEdgeOfAHigherScreenLeavesThePointerAndEscape) {
+  Spawn(R"({"components": {"Canvas": {"order": 100}}, "children": [
+      {"name": "Banner", "components": {"UiRect": {"anchor": "top-edge", "size": [0, 90]}, "Image": {}, "Button": {}}}]})");
+  Step(2);
+  EXPECT_TRUE(Input::PointerCaptured());
+  Input::Push(MouseMotion{{3, -4}});
+  Step();
+  EXPECT_EQ(Recorder::Take(), "look ");
+  Key(Key::Escape, true);
+  Key(Key::Escape, false);
+  Key(Key::Escape, true);
+  EXPECT_EQ(Recorder::Take(), "back ");
+}
+
 }  // namespace
 }  // namespace platform
