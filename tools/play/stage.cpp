@@ -139,6 +139,27 @@ void Stage::Tap(const Command& command) {
   world_.Step(3);
 }
 
+void Stage::Swipe(const Command& command) {
+  Current(command);
+  std::string problem;
+  const std::optional<Vec2> start = platform::FindTapPoint(command.words[0], &problem);
+  if (!start) throw ScriptError(command.line, problem);
+  const Vec2 travel =
+      Vec2(static_cast<float>(WordNumber(command, 1)), static_cast<float>(WordNumber(command, 2))) *
+      Vec2(platform::Screen::Size());
+  // Steady steps and a rest before the lift: the finger throws nothing.
+  constexpr int kSteps = 8;
+  Input::Push(platform::Touch{0, TouchPhase::Began, *start});
+  world_.Step();
+  for (int step = 1; step <= kSteps; ++step) {
+    Input::Push(platform::Touch{0, TouchPhase::Moved, *start + travel * (static_cast<float>(step) / kSteps)});
+    world_.Step();
+  }
+  StepFor(0.3, command.line);
+  Input::Push(platform::Touch{0, TouchPhase::Ended, *start + travel});
+  world_.Step(2);
+}
+
 void Stage::TypeText(const Command& command) {
   Current(command);
   Input::Push(platform::TextEvent{command.words[0]});

@@ -35,6 +35,7 @@ class Stage {
   void Player(const Command& command);
   void Tap(const Command& command);
   void TypeText(const Command& command);
+  void Swipe(const Command& command);
   void PressKey(const Command& command);
   void Touch(const Command& command);
   void Look(const Command& command);
