@@ -89,7 +89,8 @@ TEST_F(RecordTest, ListenersHearLocalWritesTwiceAndOthersOnceInTheirModesOnly) {
   world.Wait(1);
   EXPECT_THAT(ann.firsts, ElementsAre(true, false, false));
   EXPECT_THAT(bob.firsts, ElementsAre(true, false));
-  EXPECT_THAT(bob.packages, ElementsAre(Package{"LootItem_2", "x"}));
+  // Beside the avatars' own packages, such as their outfits.
+  EXPECT_THAT(bob.packages, testing::Contains(Package{"LootItem_2", "x"}));
   EXPECT_THAT(raceOnly.firsts, testing::IsEmpty());
 }
 
