@@ -13,6 +13,7 @@
 #include "economy/main_kwip_manager.h"
 #include "economy/market/marketplace_main.h"
 #include "economy/ranks/rank_system_main.h"
+#include "economy/wardrobe/customization_ui.h"
 #include "gameplay/elements/loot.h"
 #include "gameplay/maps/map_info.h"
 #include "gameplay/maps/maps_hooks.h"
@@ -69,6 +70,27 @@ void Install() {
   platform::Slot<core::InventoryHooks>() = {
       [] { return CustomizationMain::GetSelectedItems(false); },
       [](const std::string& section) { return CustomizationMain::GetSelectedItems(section, false); }};
+
+  platform::Slot<Customization::CustomizationScreenHooks>() = {
+      &Customization::CustomizationUI::Refresh,
+      [](const std::string& section) {
+        if (auto* screen = Customization::CustomizationUI::Instance()) {
+          screen->SelectWeapon(section);
+        } else {
+          Customization::CustomizationUI::Refresh(false);
+        }
+      },
+      [] {
+        std::vector<std::string> owned;
+        if (const auto* screen = Customization::CustomizationUI::Instance()) {
+          for (const SectionFilterBlock* tab : screen->weaponSections) {
+            if (!tab) continue;
+            const std::vector<std::string> ids = CustomizationMain::GetItems(tab->sectionID, false);
+            owned.insert(owned.end(), ids.begin(), ids.end());
+          }
+        }
+        return owned;
+      }};
 
   auto& session = platform::Slot<MultiplierSystem::SessionHooks>();
   session.currentRank = [] { return RankAndExperience::RankSystemMain::CurrentRank(); };

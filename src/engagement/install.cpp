@@ -6,9 +6,11 @@
 #include "core/ui/navigation/menu_entry_hooks.h"
 #include "economy/main_kwip_manager.h"
 #include "economy/market/market_hooks.h"
+#include "economy/wardrobe/own_offer_hooks.h"
 #include "engagement/ads/ads_main.h"
 #include "engagement/ads/in_game_ads_controller.h"
 #include "engagement/ads/local_ads.h"
+#include "engagement/ads/native_ads.h"
 #include "engagement/ads/native_ads_storage.h"
 #include "engagement/boards/lb_display.h"
 #include "engagement/notifications/cm_main.h"
@@ -33,6 +35,12 @@ void Install() {
                                                 return ads && ads->TryShowIntersistal({});
                                               }};
   platform::Slot<MainManagerHooks>().kitOffersOf = AdvertisingSystem::NativeAdsStorage::KitsListing;
+  using AdvertisingSystem::NativeAds;
+  platform::Slot<Customization::OwnOfferHooks>() = {
+      [](const std::string& itemId) { return NativeAds::GenerateAdd(itemId).has_value(); },
+      [](const std::string& itemId, std::function<void(bool)> done) {
+        if (const auto offer = NativeAds::GenerateAdd(itemId)) NativeAds::ShowAdd(*offer, 0, std::move(done));
+      }};
   platform::Service<platform::PushMessaging>() = std::make_shared<CloudMessaging::LocalPush>();
   platform::Service<platform::NotificationScheduler>() =
       std::make_shared<LocalNotifications::LocalSchedule>();

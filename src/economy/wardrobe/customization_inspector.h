@@ -1,0 +1,77 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/data/catalog/section_item.h"
+#include "core/ui/messages/info_pop_up.h"
+#include "core/ui/widgets/item_rotater.h"
+#include "economy/market/market_item_ui.h"
+#include "economy/wardrobe/selected_items_controller.h"
+
+namespace Customization {
+
+/// A preview model of the inspection pop-ups: it shows one item, whatever group its items were made for.
+class CustomizationIspectorModel : public SelectedItemsController {
+ public:
+  static void Describe(platform::Type<CustomizationIspectorModel>& type);
+  static CustomizationIspectorModel* Instance();
+
+  void UpdateUI(SectionItemType type, const std::string& id);
+};
+
+/// Where the previews of a pop-up stand for a number of items: side by side, centred on x = 0.
+struct PositioningCase {
+  static void Describe(platform::Type<PositioningCase>& type);
+  void GeneratePositioning(platform::SceneObject& target, int index, int count) const;
+
+  int ammount = 1;
+  float distance = 1;
+  float scale = 1;
+  platform::Vec3 defaultPosition;
+};
+
+/// The pop-up "CustomizationInspector": one item, turning on a preview model.
+class CustomizationInspector : public UI::Messages::InfoPopUP {
+ public:
+  static void Describe(platform::Type<CustomizationInspector>& type);
+
+  void UpdateFunctionality(const platform::Args& infos) override;
+  void OnUpdate() override;
+
+  platform::Ref<Utility::ItemRotater> itemRotater;
+};
+
+/// A pop-up of several items side by side, with the tile of the product that groups them.
+class CustomizationInspectorMulti : public UI::Messages::InfoPopUP {
+ public:
+  static void Describe(platform::Type<CustomizationInspectorMulti>& type);
+
+  /// Argument 0 is a `std::vector<SectionItem>`; argument 1, when there, the group's product or none.
+  void UpdateFunctionality(const platform::Args& infos) override;
+  void OnUpdate() override;
+
+  std::vector<platform::Ref<Utility::ItemRotater>> itemRotaters;
+  std::vector<platform::Ref<CustomizationIspectorModel>> inspectors;
+  std::vector<PositioningCase> positioningCases;
+  platform::Ref<Marketplace::MarketItemUI> groupProductInfo;
+
+ protected:
+  void ShowItems(std::vector<SectionItem> items);
+};
+
+/// The kits of a kit group, each on its own preview, any of which the player can put on.
+class KitInspector : public CustomizationInspectorMulti {
+ public:
+  static void Describe(platform::Type<KitInspector>& type);
+
+  /// Argument 0 is the kit group's catalogue item.
+  void UpdateFunctionality(const platform::Args& infos) override;
+  /// An index that names no kit does nothing.
+  void EquipKit(int index);
+
+  std::vector<SectionItem> kits;
+};
+
+}  // namespace Customization
