@@ -3,26 +3,16 @@
 #include <algorithm>
 
 #include "core/ui/messages/message_manager.h"
+#include "economy/cases/case_opening.h"
 #include "economy/inventory/customization_main.h"
 #include "economy/wardrobe/customization_drop_down.h"
 #include "economy/wardrobe/customization_equiped_inspector.h"
 #include "economy/wardrobe/items_info_display.h"
-#include "platform/scene/app.h"
-#include "platform/scene/assets/template.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/types/type.h"
 #include "platform/scene/world.h"
 
 namespace Customization {
-namespace {
-
-struct PanelState {
-  platform::Ref<platform::SceneObject> panel;
-  CaseOpenPanel* opener = nullptr;  ///< A component of `panel`, valid while it lives.
-};
-
-}  // namespace
-
 VELTO_COMPONENT(CustomizationUI);
 
 void CustomizationUI::Describe(platform::Type<CustomizationUI>& type) {
@@ -38,22 +28,8 @@ void CustomizationUI::Describe(platform::Type<CustomizationUI>& type) {
 
 CustomizationUI* CustomizationUI::Instance() { return platform::Singleton<CustomizationUI>(); }
 
-CaseOpenPanel* CustomizationUI::OpenPanel() {
-  PanelState& state = platform::Slot<PanelState>();
-  if (state.panel && !state.panel->Doomed()) return state.opener;
-  state = {};
-  platform::SceneObject* canvas = UI::Messages::MessageManager::MesCanvas();
-  const platform::Template made = platform::Template::Load("CaseOpenPanel");
-  if (!canvas || !made) return nullptr;
-  platform::SceneObject& panel = made.Instantiate(canvas);
-  for (platform::Component* component : panel.GetAllBelow<platform::Component>(true)) {
-    if (auto* opener = dynamic_cast<CaseOpenPanel*>(component)) {
-      state = {&panel, opener};
-      return opener;
-    }
-  }
-  panel.Destroy();
-  return nullptr;
+Marketplace::Roulette::QZRouleteUI* CustomizationUI::OpenPanel() {
+  return Marketplace::Roulette::CaseOpening::OpenPanel();
 }
 
 void CustomizationUI::Refresh(bool important) {
@@ -89,14 +65,8 @@ void CustomizationUI::UpdateFitlers() {
 
 void CustomizationUI::CloseDropdown() { CustomizationDropDown::CloseLast(); }
 
-void CustomizationUI::OpenCase(const std::string& id) {
-  if (CustomizationMain::ItemCount(id) <= 0) return;
-  CaseOpenPanel* panel = OpenPanel();
-  if (!panel) return;
-  CustomizationMain::AddItem(id, -1, std::nullopt, Utility::SavePriority::NotImportant);
-  panel->Initialize(
-      id, [id] { OpenCase(id); }, [] { Refresh(true); });
-}
+// The case is taken only once the panel stands ready to open it, and the views refresh after each drop.
+void CustomizationUI::OpenCase(const std::string& id) { Marketplace::Roulette::CaseOpening::OpenCase(id); }
 
 void CustomizationUI::InspectItem(const SectionItem& item) {
   UI::Messages::MessageManager::GenerateMessage(item.displayName, item.description, {}, [] {}, 0,

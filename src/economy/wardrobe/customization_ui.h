@@ -6,8 +6,11 @@
 #include "core/data/catalog/section_item.h"
 #include "core/events/bool_event_group.h"
 #include "core/ui/lists/section_filter_block.h"
-#include "economy/wardrobe/case_open_panel.h"
 #include "economy/wardrobe/selected_items_controller.h"
+
+namespace Marketplace::Roulette {
+class QZRouleteUI;
+}
 
 namespace Customization {
 
@@ -19,7 +22,7 @@ class CustomizationUI : public SelectedItemsController {
 
   static CustomizationUI* Instance();
   /// Made from the template "CaseOpenPanel" on the pop-up canvas on first use; none without either.
-  static CaseOpenPanel* OpenPanel();
+  static Marketplace::Roulette::QZRouleteUI* OpenPanel();
   /// Brings every customization view up to date.
   static void Refresh(bool important);
   /// Opens one owned case on the panel; a case is taken only once the panel is there to open it.

@@ -33,7 +33,8 @@ std::string SelectedItemsController::Generate() {
     if (!item) continue;
     const std::vector<std::string> values = item->AvailableValues();
     if (values.empty()) continue;
-    const std::string info = platform::Random().Pick(values);
+    // One worn item is the usual case, and needs no draw from the game's random series.
+    const std::string info = values.size() == 1 ? values.front() : platform::Random().Pick(values);
     item->UpdateItem(GeneratorId(), info, true);
     chosen.syncContainers.push_back({item->groupId, info});
   }
