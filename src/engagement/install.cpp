@@ -13,6 +13,8 @@
 #include "engagement/ads/native_ads.h"
 #include "engagement/ads/native_ads_storage.h"
 #include "engagement/boards/lb_display.h"
+#include "engagement/events/in_game_events_main.h"
+#include "engagement/news/news_manager.h"
 #include "engagement/notifications/cm_main.h"
 #include "engagement/notifications/local_push.h"
 #include "engagement/notifications/local_schedule.h"
@@ -46,10 +48,13 @@ void Install() {
       std::make_shared<LocalNotifications::LocalSchedule>();
   platform::Slot<HttpNetworking::RequestClasses::PushTokenHook>().UserToken =
       CloudMessaging::cm_Main::UserToken;
-  platform::Slot<UI::MenuEntryHooks>().launchRatePrompt = UI::VotePopUp::vt_Main::Launch;
   platform::Slot<SocialSystem::LeaderboardDisplayHooks>() = {
       [](const SocialSystem::LeaderboardInfo& board) { SocialSystem::LBDisplay::ShowLeaderboard(board); },
       SocialSystem::LBDisplay::ShowLeaderboards};
+  UI::MenuEntryHooks& menuEntry = platform::Slot<UI::MenuEntryHooks>();
+  menuEntry.displayAvailableEvent = InGameEventsSystem::InGameEventsMain::DisplayAvailableEvent;
+  menuEntry.tryShowLatest = UI::Messages::NewsManager::TryShowLatest;
+  menuEntry.launchRatePrompt = UI::VotePopUp::vt_Main::Launch;
 }
 
 }  // namespace engagement

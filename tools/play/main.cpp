@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
   program.add_option("--routes", options.routes, "Where the maps' routes are kept")->capture_default_str();
   program.add_option("--pictures", options.pictures, "Where pictures go")->capture_default_str();
   CLI11_PARSE(program, argc, argv);
+  options.files = std::filesystem::absolute(file).parent_path();
 
   std::vector<play::Command> commands;
   try {

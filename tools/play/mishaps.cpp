@@ -7,6 +7,8 @@
 #include "platform/base/build_info.h"
 #include "platform/base/files.h"
 #include "platform/base/format.h"
+
+#include "platform/base/json.h"
 #include "script_error.h"
 
 namespace play {
@@ -37,6 +39,19 @@ void SetServerPrice(support::TestServer& server, const Command& command) {
   platform::Json override = platform::Json::Object{};
   override.Set("marketItems", products);
   server.SetCatalogue("MarketplaceItems", override);
+}
+
+void SetServerCatalogue(support::TestServer& server, const Command& command,
+                        const std::filesystem::path& files) {
+  if (command.words.size() != 3) throw ScriptError(command.line, "usage: server catalogue NAME FILE");
+  const std::string path = files / command.words[2];
+  const std::optional<std::string> text = platform::ReadFile(path);
+  if (!text) throw ScriptError(command.line, "cannot read " + path);
+  std::string error;
+  const std::optional<platform::Json> content = platform::Json::Parse(*text, &error);
+  if (!content || !content->IsObject())
+    throw ScriptError(command.line, path + " is not a JSON object: " + error);
+  server.SetCatalogue(command.words[1], *content);
 }
 
 void DamageFile(const support::TestPlayer& player, const Command& command) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <filesystem>
 
 #include "script.h"
 #include "support/world/test_player.h"
@@ -15,6 +16,11 @@ void SetServerSetting(support::TestServer& server, const Command& command);
 /// `server price PRODUCT COST`: the operators' catalogue sells that market product at another price, from the
 /// next start of a game on.
 void SetServerPrice(support::TestServer& server, const Command& command);
+
+/// `server catalogue NAME FILE`: the server's copy of that catalogue is now the JSON of the file, as the
+/// operators would put it in the server's data folder.
+void SetServerCatalogue(support::TestServer& server, const Command& command,
+                        const std::filesystem::path& files);
 
 /// `damage FILE`: that file of the player's data folder now holds bytes that mean nothing, as after a
 /// crash of the disk.

@@ -296,8 +296,10 @@ void Stage::Server(const Command& command) {
     SetServerSetting(world_.Server(), command);
   } else if (command.words[0] == "price") {
     SetServerPrice(world_.Server(), command);
+  } else if (command.words[0] == "catalogue") {
+    SetServerCatalogue(world_.Server(), command, options_.files);
   } else {
-    throw ScriptError(command.line, "the server can stop, start, take a setting or a price");
+    throw ScriptError(command.line, "the server can stop, start, take a setting, a price or a catalogue");
   }
   world_.Step();
 }

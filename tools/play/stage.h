@@ -17,6 +17,7 @@ struct StageOptions {
   platform::Vec2i size{1280, 720};
   std::filesystem::path routes;    ///< Where the route of each map is kept, as MAP.json.
   std::filesystem::path pictures;  ///< Where `shot` writes, unless it is given an absolute path.
+  std::filesystem::path files;  ///< Where the files that a script names are, unless their paths are absolute.
 };
 
 /// Plays a script in a world of games: each command acts as the current player would, through input

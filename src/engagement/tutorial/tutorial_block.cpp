@@ -1,0 +1,49 @@
+#include "engagement/tutorial/tutorial_block.h"
+
+#include "engagement/tutorial/tutorial_manager.h"
+#include "platform/scene/types/type.h"
+
+namespace TutorialSystem {
+
+VELTO_COMPONENT(TutorialBlock);
+VELTO_COMPONENT(TutorialStepTrigger);
+
+void TutorialBlock::Describe(platform::Type<TutorialBlock>& type) {
+  type.Field("responseKey", &TutorialBlock::responseKey)
+      .Field("keys", &TutorialBlock::keys)
+      .Field("vizualization", &TutorialBlock::vizualization)
+      .Method("MicroStepIncrease", &TutorialBlock::MicroStepIncrease)
+      .Method("SkipCurrentStep", &TutorialBlock::SkipCurrentStep)
+      .Method("SetMicroStep", &TutorialBlock::SetMicroStep)
+      .Method("InvokeButton", &TutorialBlock::InvokeButton);
+}
+
+void TutorialBlock::OnStart() {
+  Vizualizate(false);
+  if (!responseKey.empty()) TutorialManager::SetLastResponse(responseKey);
+  if (!keys.empty()) TutorialManager::RegisterBlock(*this);
+}
+
+void TutorialBlock::Initialize(const std::vector<std::string>& groupKeys) {
+  keys = groupKeys;
+  TutorialManager::RegisterBlock(*this);
+}
+
+void TutorialBlock::MicroStepIncrease() { TutorialManager::IncreaseMicroStep(); }
+
+void TutorialBlock::SkipCurrentStep() {
+  if (const std::optional<TutorialStep> step = TutorialManager::RequiredStep())
+    TutorialManager::SkipStep(*step);
+}
+
+void TutorialBlock::SetMicroStep(int value) { TutorialManager::SetMicroStep(*this, value); }
+
+void TutorialBlock::InvokeButton(platform::Ref<platform::Button> button) {
+  if (button) button->onClick.Invoke();
+}
+
+void TutorialStepTrigger::Describe(platform::Type<TutorialStepTrigger>& type) {
+  type.Field("onStarted", &TutorialStepTrigger::onStarted);
+}
+
+}  // namespace TutorialSystem
