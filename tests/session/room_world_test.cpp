@@ -120,9 +120,11 @@ TEST_F(SessionWorldTest, AServerThatGoesAwayBringsThePopUpAndTheMenu) {
   world.Wait(12);
   world.Player("ann");
   EXPECT_EQ(platform::Scenes::Current(), "Menu");
-  const UI::Messages::InfoPopUP* popUp = UI::Messages::MessageManager::MessageObject();
-  ASSERT_TRUE(popUp);
-  EXPECT_EQ(popUp->headerField->text, "Connection Error");
+  // The news, unseen until this first visit of the menu, may open above it.
+  const std::vector<UI::Messages::InfoPopUP*> popUps = platform::FindAll<UI::Messages::InfoPopUP>();
+  EXPECT_TRUE(std::ranges::any_of(popUps, [](const auto* popUp) {
+    return popUp->headerField && popUp->headerField->text == "Connection Error";
+  }));
   EXPECT_FALSE(MultiplierMainManager::IsInRoom());
   EXPECT_THAT(world.Player("ann").TakeErrors(),
               testing::Each(testing::AnyOf(testing::HasSubstr("Couldn't connect to server"),

@@ -17,6 +17,11 @@ class SaveSync : public support::WorldTest {
   void ReachMenu(const std::string& player) {
     world.Player(player);
     ASSERT_TRUE(world.WaitUntil([] { return platform::Scenes::Current() == "Menu"; }));
+    // A new player's first menu shows the news; the prompts of these tests come after it.
+    world.Wait(1);
+    UI::Messages::InfoPopUP* popUp = MessageManager::MessageObject();
+    if (popUp && popUp->headerField && popUp->headerField->text == "News") popUp->Close(true);
+    world.Wait(1);
   }
 
   /// Signs in with the account that `owner` made, as a second installation would.
