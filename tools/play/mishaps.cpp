@@ -7,7 +7,6 @@
 #include "platform/base/build_info.h"
 #include "platform/base/files.h"
 #include "platform/base/format.h"
-
 #include "platform/base/json.h"
 #include "script_error.h"
 
