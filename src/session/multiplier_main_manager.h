@@ -91,6 +91,7 @@ class MultiplierMainManager : public platform::Component, private platform::real
   static const UserInfo& Master();
   static const UserInfo& LocalUser();
   static int CurrentRoomPlayers();
+  static const platform::realtime::JoinedRoom* CurrentRoom();  ///< None outside a room.
   static int CurrentRoomMaxPlayers();
   static bool RecieveRpcAllowed();
   static int TotalPlayers();

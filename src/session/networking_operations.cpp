@@ -24,6 +24,10 @@ int MultiplierMainManager::CurrentRoomPlayers() {
   return room ? room->PlayerCount() : 0;
 }
 
+const platform::realtime::JoinedRoom* MultiplierMainManager::CurrentRoom() {
+  return Connection().CurrentRoom();
+}
+
 int MultiplierMainManager::CurrentRoomMaxPlayers() {
   const platform::realtime::JoinedRoom* room = Connection().CurrentRoom();
   return room && !Connection().OfflineMode() ? room->capacity : MaxRoomPlayers();

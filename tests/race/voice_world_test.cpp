@@ -127,5 +127,24 @@ TEST_F(VoiceWorldTest, CancellingTheWarningLeavesVoiceOffAndAMissingMicrophoneIs
   EXPECT_EQ(Sing(1).loudness, 0);
 }
 
+TEST_F(VoiceWorldTest, APlayerSilencedOnTheChatWindowIsNotHeardWhileTheOthersAre) {
+  TwoInARoom();
+  for (const char* name : {"ann", "bob"}) {
+    Tap(name, "MicroToggle");
+    Tap(name, "Ok");
+  }
+  Tap("bob", "ChatButton");
+  world.Step(2);
+  EXPECT_THAT(platform::VisibleTexts(), testing::Contains("VOICES IN THE ROOM"));
+  Tap("bob", "VoiceHeard");
+  Sing(0.2);
+  EXPECT_EQ(Sing(1).loudness, 0);
+  EXPECT_TRUE(devices["ann"]->MicrophoneOpen()) << "Ann still speaks; only Bob does not hear her";
+
+  Tap("bob", "VoiceHeard");
+  Sing(0.5);
+  EXPECT_GT(Sing(1).loudness, 3000);
+}
+
 }  // namespace
 }  // namespace MultiplierSystem::ChatSystem

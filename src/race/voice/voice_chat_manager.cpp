@@ -1,12 +1,14 @@
 #include "race/voice/voice_chat_manager.h"
 
 #include "core/ui/messages/message_manager.h"
+#include "platform/realtime/views/network_view.h"
 #include "platform/realtime/voice/voice_recorder.h"
 #include "platform/realtime/voice/voice_view.h"
 #include "platform/scene/app.h"
 #include "platform/scene/types/type.h"
 #include "platform/scene/world.h"
 #include "platform/ui/controls/toggle.h"
+#include "race/voice/voice_player_mutes.h"
 
 namespace MultiplierSystem::ChatSystem {
 namespace {
@@ -61,7 +63,9 @@ void VoiceChatManager::SwitchTo(bool value) {
 
 void VoiceChatManager::OnUpdate() {
   for (platform::realtime::VoiceView* view : platform::FindAll<platform::realtime::VoiceView>()) {
-    if (view->Muted() == on_) view->SetMuted(!on_);
+    const auto* owner = view->Object().Get<platform::realtime::NetworkView>();
+    const bool muted = !on_ || (owner && VoicePlayerMutes::Muted(owner->Owner()));
+    if (view->Muted() != muted) view->SetMuted(muted);
   }
 }
 

@@ -13,7 +13,8 @@ class VoiceRecorder;
 namespace MultiplierSystem::ChatSystem {
 
 /// The microphone switch of the game screen. Before the microphone first goes live in a run of the game,
-/// it asks once whether the others may hear the player. Off also silences the others.
+/// it asks once whether the others may hear the player. Off also silences the others; on, the player still
+/// does not hear those silenced one by one.
 class VoiceChatManager : public platform::Component {
  public:
   static void Describe(platform::Type<VoiceChatManager>& type);
