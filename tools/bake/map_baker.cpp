@@ -25,7 +25,7 @@ using namespace platform;
 constexpr int kPageSide = 1024;
 constexpr int kSunRays = 16;
 constexpr float kSunRadius = 0.07f;  // Of the cone of sun rays, in radians: what softens the shadows.
-constexpr int kSkyRays = 40;
+constexpr int kSkyRays = 48;
 constexpr float kSkyReach = 24;  // Beyond this, what stands in the way of the sky no longer shades.
 constexpr int kProbeRays = 96;
 constexpr float kFarAway = 1e5f;
@@ -189,20 +189,49 @@ std::vector<Chart> PackCharts(std::vector<Chart> charts, int& pages) {
   return charts;
 }
 
-void BakeChart(const Baker& baker, const Chart& chart, Texture& page) {
-  std::vector<std::uint8_t>& pixels = page.EditPixels();
+/// Evens out the noise of the rays over a face, which keeps its edges where they are.
+std::vector<Vec2> Smoothed(const std::vector<Vec2>& open, Vec2i size) {
+  std::vector<Vec2> smooth(open.size());
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      Vec2 sum(0);
+      float weight = 0;
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+          const Vec2i at = glm::clamp(Vec2i(x + dx, y + dy), Vec2i(0), size - 1);
+          const float share = (dx == 0 ? 2.0f : 1.0f) * (dy == 0 ? 2.0f : 1.0f);
+          sum += open[at.y * size.x + at.x] * share;
+          weight += share;
+        }
+      }
+      smooth[y * size.x + x] = sum / weight;
+    }
+  }
+  return smooth;
+}
+
+/// Writes into `pixels` of a page `width` texels wide; charts never share a texel, so workers can share
+/// pages.
+void BakeChart(const Baker& baker, const Chart& chart, std::vector<std::uint8_t>& pixels, int width) {
   for (const LightmapChart::Face& face : chart.chart.faces) {
     const Vec2 inner = Vec2(face.size - LightmapChart::kBorder);
+    std::vector<Vec2> open(std::size_t(face.size.x) * face.size.y);
     for (int y = 0; y < face.size.y; ++y) {
       for (int x = 0; x < face.size.x; ++x) {
         // Border texels take the light of the nearest place on the face.
         const Vec2 place = glm::clamp(Vec2(x, y) + 0.5f, Vec2(LightmapChart::kBorder) + 0.05f, inner - 0.05f);
         const Vec3 at = face.corner + place.x * face.across + place.y * face.down;
+        open[y * face.size.x + x] = baker.Texel(at, face.normal, chart.origin + face.origin + Vec2i(x, y));
+      }
+    }
+    open = Smoothed(open, face.size);
+    for (int y = 0; y < face.size.y; ++y) {
+      for (int x = 0; x < face.size.x; ++x) {
         const Vec2i texel = chart.origin + face.origin + Vec2i(x, y);
-        const Vec2 open = baker.Texel(at, face.normal, texel);
-        const std::size_t index = (std::size_t(texel.y) * page.Size().x + texel.x) * 4;
-        pixels[index] = std::uint8_t(std::lround(open.x * 255));
-        pixels[index + 1] = std::uint8_t(std::lround(open.y * 255));
+        const Vec2 seen = open[y * face.size.x + x];
+        const std::size_t index = (std::size_t(texel.y) * width + texel.x) * 4;
+        pixels[index] = std::uint8_t(std::lround(seen.x * 255));
+        pixels[index + 1] = std::uint8_t(std::lround(seen.y * 255));
         pixels[index + 2] = 0;
         pixels[index + 3] = 255;
       }
@@ -297,16 +326,18 @@ BakedMap BakeMap(const std::string& assetRoot, const std::string& map, const std
     }
     baked.lightmaps.back() = Texture({kPageSide, (lowest + 3) / 4 * 4});
   }
+  std::vector<std::vector<std::uint8_t>*> pixels;
   for (Texture& page : baked.lightmaps) {
-    std::vector<std::uint8_t>& pixels = page.EditPixels();
-    for (std::size_t i = 0; i < pixels.size(); i += 4) pixels[i] = pixels[i + 1] = pixels[i + 3] = 255;
+    pixels.push_back(&page.EditPixels());
+    for (std::size_t i = 0; i < pixels.back()->size(); i += 4)
+      (*pixels.back())[i] = (*pixels.back())[i + 1] = (*pixels.back())[i + 3] = 255;
   }
   const unsigned workers = std::max(1u, std::min(3u, std::thread::hardware_concurrency()));
   std::vector<std::thread> threads;
   for (unsigned worker = 0; worker < workers; ++worker) {
     threads.emplace_back([&, worker] {
       for (std::size_t i = worker; i < charts.size(); i += workers) {
-        BakeChart(baker, charts[i], baked.lightmaps[charts[i].page]);
+        BakeChart(baker, charts[i], *pixels[charts[i].page], kPageSide);
       }
     });
   }

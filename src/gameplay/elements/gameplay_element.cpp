@@ -1,9 +1,7 @@
 #include "gameplay/elements/gameplay_element.h"
 
-#include "core/events/event_keys.h"
-#include "core/events/ges_main.h"
 #include "core/log/debugger.h"
-#include "platform/base/format.h"
+#include "platform/base/names.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/types/type.h"
 
@@ -11,8 +9,6 @@ namespace GameplayElement {
 namespace {
 
 using CustomDebugger::Debugger;
-using GlobalEventSystem::ges_Main;
-namespace Keys = GlobalEventSystem::Keys;
 using platform::Ref;
 using platform::SceneObject;
 
@@ -33,34 +29,66 @@ void GameplayElement::Describe(platform::Type<GameplayElement>& type) {
       .Field("TransmitData", &GameplayElement::TransmitData);
 }
 
-void GameplayElement::OnStart() { Object().layer = platform::LayerIndex("Trigger"); }
-
-void GameplayElement::Contact(platform::Collider& other, const char* kind) {
-  SceneObject& sender = other.Object();
-  if (!Mask.Contains(sender.layer)) return;
-  Debugger::Log(std::string("<GameplayElement> [") + kind + "] My name: " + Object().name + ":" +
-                sender.name);
-  Action(sender);
+std::map<std::string, BehaviorsInfo>& GameplayElement::Behaviors() {
+  return platform::Slot<std::map<std::string, BehaviorsInfo>>();
 }
 
-void GameplayElement::Action(SceneObject& sender) {
-  switch (ElementType) {
-    case Type::Start:
-      return;
-    case Type::Finish:
-      return ges_Main::Call(Keys::kFinishTrigger, {Ref<SceneObject>(&sender)});
-    case Type::Respawn:
-      Debugger::Log("<GameplayElement.Behaviors> [Action] Respawn Point Reached; " +
-                    platform::ToText(platform::Value(Object().Position())));
-      return ges_Main::Call(Keys::kRespawnTrigger, {Ref<SceneObject>(&Object())});
-    case Type::Lift:
-      return ges_Main::Call(Keys::kLiftTrigger, {TransmitData.Vector, Ref<SceneObject>(&sender)});
-    case Type::Teleport:
-      return ges_Main::Call(Keys::kTeleportTrigger, {TransmitData.Trans});
-    case Type::Deadly:
-      Debugger::Log("DeadlyTrigger");
-      return ges_Main::Call(Keys::kDeadlyTrigger);
+std::string GameplayElement::GetBehaviorType(const std::string& StringType) {
+  return "GameplayElement.Behaviors." + StringType;
+}
+
+void GameplayElement::OnCreate() {
+  StringType = std::string(platform::EnumName(ElementType));
+  BehaviorsInfo& info = Behaviors()[StringType];
+  if (!info.Class) info.Class = Behaviors::CreateBehavior(GetBehaviorType(StringType));
+  if (info.Class && !info.Methods.contains("Action")) info.Methods = info.Class->Methods();
+}
+
+void GameplayElement::OnStart() { Object().layer = platform::LayerIndex("Trigger"); }
+
+void GameplayElement::Contact(platform::Collider& other, const char* kind, bool withName) {
+  SceneObject& sender = other.Object();
+  if (!Mask.Contains(sender.layer)) return;
+  const std::string prefix = std::string("<GameplayElement> [") + kind + "] ";
+  Debugger::Log(prefix + "My name: " + Object().name + (withName ? ":" + sender.name : ""));
+  const auto found = Behaviors().find(StringType);
+  if (found == Behaviors().end()) return Debugger::Error(prefix + "Behavior " + StringType + " Not Contains");
+  const auto action = found->second.Methods.find("Action");
+  if (action == found->second.Methods.end())
+    return Debugger::Error(prefix + "Method Action Not Contains For Behavior " + StringType);
+  action->second.call(BuildParameters(action->second.parameters, sender));
+}
+
+platform::Args GameplayElement::BuildParameters(const std::vector<Behaviors::Parameter>& parameters,
+                                                SceneObject& other) const {
+  using Behaviors::ParameterType;
+  SceneObject& self = Object();
+  platform::Args arguments;
+  for (const Behaviors::Parameter& parameter : parameters) {
+    switch (parameter.type) {
+      case ParameterType::Integer:
+        arguments.emplace_back(TransmitData.Integer);
+        break;
+      case ParameterType::Float:
+        arguments.emplace_back(TransmitData.Float);
+        break;
+      case ParameterType::Vector:
+        arguments.emplace_back(parameter.name == "Position" ? self.Position() : TransmitData.Vector);
+        break;
+      case ParameterType::Transform:
+        arguments.emplace_back(parameter.name == "selfTrans"     ? Ref<SceneObject>(&self)
+                               : parameter.name == "senderTrans" ? Ref<SceneObject>(&other)
+                                                                 : TransmitData.Trans);
+        break;
+      case ParameterType::Object:
+        arguments.emplace_back(Ref<SceneObject>(&self));
+        break;
+      case ParameterType::Other:
+        arguments.emplace_back();
+        break;
+    }
   }
+  return arguments;
 }
 
 }  // namespace GameplayElement

@@ -1,5 +1,6 @@
 #include "platform/animation/animation.h"
 
+#include "platform/scene/scene_object.h"
 #include "platform/scene/types/type.h"
 
 namespace platform {
@@ -12,12 +13,19 @@ void Animation::Playback::Read(const Reader& reader) {
 }
 
 void Animation::Describe(Type<Animation>& type) {
-  type.Field("clips", &Animation::clips).Method("Play", &Animation::Play);
+  type.Field("clips", &Animation::clips)
+      .Field("playOnEnable", &Animation::playOnEnable)
+      .Field("hideAtEnd", &Animation::hideAtEnd)
+      .Method("Play", &Animation::Play);
 }
 
 void Animation::OnCreate() {
   for (const Playback& playback : clips) rig_.Bind(*playback.clip, Object());
   if (!clips.empty()) Animated::OnCreate();
+}
+
+void Animation::OnEnable() {
+  if (playOnEnable && !clips.empty()) Play(clips.front().clip->resourceName);
 }
 
 void Animation::Animate() {
@@ -27,6 +35,7 @@ void Animation::Animate() {
   Rig::Pose pose = rig_.Rest();
   rig_.Mix(*playback.clip, playback.normalizedTime, 1, pose);
   rig_.Apply(pose);
+  if (hideAtEnd && !playback.clip->loop && playback.normalizedTime >= 1) Object().SetActive(false);
 }
 
 Animation::Playback& Animation::Clip(std::string_view name) {

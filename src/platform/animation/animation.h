@@ -20,12 +20,15 @@ class Animation : public Animated {
 
   static void Describe(Type<Animation>& type);
   void OnCreate() override;
+  void OnEnable() override;
   void Animate() override;
 
   Playback& Clip(std::string_view name);  ///< Throws when there is none of that resource name.
   void Play(std::string_view name);       ///< From its beginning.
 
   std::vector<Playback> clips;
+  bool playOnEnable = false;  ///< Starts the first clip again whenever the object comes back.
+  bool hideAtEnd = false;     ///< Deactivates the object when a clip that does not loop is over.
 
  private:
   std::size_t playing_ = 0;

@@ -94,6 +94,55 @@ TEST_F(MapElements, AListenerSendsVectorsBoolsAndTheRestEachToTheirOwnWire) {
   EXPECT_EQ(Recorder::Take(), "no ");
 }
 
+TEST_F(MapElements, AnElementWithoutItsBehaviourOrItsActionSaysSoAndDoesNothing) {
+  GameplayElement::GameplayElement& finish = Element(R"("GameplayElement": {"ElementType": "Finish"})");
+  EXPECT_EQ(finish.StringType, "Finish");
+  EXPECT_EQ(GameplayElement::GameplayElement::GetBehaviorType("Finish"), "GameplayElement.Behaviors.Finish");
+  platform::Collider& player = Runner("Player");
+  auto& cache = GameplayElement::GameplayElement::Behaviors();
+  const GameplayElement::BehaviorsInfo kept = cache.at("Finish");
+
+  cache.at("Finish").Methods.clear();
+  finish.OnTriggerEnter(player);
+  EXPECT_THAT(TakeErrors(), testing::HasSubstr("Method Action Not Contains For Behavior Finish"));
+  cache.erase("Finish");
+  finish.OnCollisionEnter(player);
+  EXPECT_THAT(TakeErrors(), testing::HasSubstr("Behavior Finish Not Contains"));
+  EXPECT_EQ(Recorder::Take(), "");
+
+  cache["Finish"] = kept;  // The cache outlives elements: a new one finds the behaviour there.
+  Element(R"("GameplayElement": {"ElementType": "Finish"})").OnTriggerEnter(player);
+  EXPECT_EQ(Recorder::Take(), "FinishTrigger|Runner ");
+}
+
+TEST_F(MapElements, ParametersAreFilledByTheirTypeAndName) {
+  using enum GameplayElement::Behaviors::ParameterType;
+  GameplayElement::GameplayElement& element = Element(R"("GameplayElement": {"ElementType": "Start",
+      "TransmitData": {"Integer": 7, "Float": 2.5, "Vector": [1, 2, 3], "Trans": "Element"}})");
+  element.Object().SetPosition({4, 5, 6});
+  SceneObject& other = Runner("Player").Object();
+  const platform::Args built = element.BuildParameters({{Integer, "a"},
+                                                        {Float, "b"},
+                                                        {Vector, "Position"},
+                                                        {Vector, "speed"},
+                                                        {Transform, "selfTrans"},
+                                                        {Transform, "senderTrans"},
+                                                        {Transform, "target"},
+                                                        {Object, "me"},
+                                                        {Other, "c"}},
+                                                       other);
+  ASSERT_EQ(built.size(), 9);
+  EXPECT_EQ(*built[0].As<int>(), 7);
+  EXPECT_EQ(*built[1].As<float>(), 2.5f);
+  EXPECT_EQ(*built[2].As<platform::Vec3>(), platform::Vec3(4, 5, 6));
+  EXPECT_EQ(*built[3].As<platform::Vec3>(), platform::Vec3(1, 2, 3));
+  EXPECT_EQ(built[4].As<Ref<SceneObject>>()->Get(), &element.Object());
+  EXPECT_EQ(built[5].As<Ref<SceneObject>>()->Get(), &other);
+  EXPECT_EQ(built[6].As<Ref<SceneObject>>()->Get(), &element.Object());
+  EXPECT_EQ(built[7].As<Ref<SceneObject>>()->Get(), &element.Object());
+  EXPECT_TRUE(built[8].Empty());
+}
+
 class Checkpoints : public support::AppTest {
  protected:
   Checkpoints() {

@@ -3,6 +3,9 @@
 #include "core/settings/settings.h"
 #include "core/ui/messages/info_pop_up.h"
 #include "core/ui/messages/message_manager.h"
+#include "gameplay/character/camera/basic_camera.h"
+#include "gameplay/character/camera/camera_manager.h"
+#include "gameplay/elements/gameplay_element.h"
 #include "gameplay/maps/maps_manager.h"
 #include "gameplay/play/gameplay_manager.h"
 #include "gameplay/play/run_screens.h"
@@ -90,6 +93,31 @@ TEST_F(PlaySession, ADeathAlwaysOffersARespawnAndAPauseHoldsTheClock) {
   screens->Resume();
   world.Wait(1);
   EXPECT_GT(GameplayManager::GameProgressTime(), time + 0.9f);
+}
+
+TEST_F(PlaySession, AFallShowsItsEffectBeforeThePlayersOwnViewOnceAndAgain) {
+  MapsManager::LaunchGame("FirstCourse", LaunchType::singleplayer);
+  ASSERT_TRUE(Playing());
+  const auto& effects = GameplayElement::Behaviors::Deadly().VFXEffects;
+  const auto shown = [&]() -> SceneObject* {
+    const auto found = effects.find(int(GameplayElement::VFXList::CartoonExplosion));
+    return found == effects.end() ? nullptr : found->second.Get();
+  };
+  EXPECT_FALSE(shown());
+  const SceneObject* first = nullptr;
+  for (int fall = 0; fall < 2; ++fall) {
+    SceneObject& player = *GameplayManager::LocalPlayer();
+    player.SetPosition({8, -16, 120});
+    ASSERT_TRUE(world.WaitUntil([&] { return shown() && shown()->ActiveInHierarchy(); }, 3)) << fall;
+    if (!first) first = shown();
+    EXPECT_EQ(shown(), first) << "the effect is shown again, not made again";
+    EXPECT_EQ(shown()->name, "CartoonExplosion");
+    const SceneObject& view = GameplayManager::LocalPlayerCamera()->SelectedCamera()->Object();
+    EXPECT_LT(glm::distance(shown()->Position(), view.Position() + 2.0f * view.Forward()), 0.01f);
+    world.Wait(1);
+    EXPECT_FALSE(shown()->ActiveInHierarchy()) << "it hides when it is over";
+    world.Wait(2);
+  }
 }
 
 }  // namespace
