@@ -89,7 +89,7 @@ void ChangeLightmap::Load() {
       probe.coefficients[k] = stored.coefficients[k];
   }
   if (!lighting.SetProbes(std::move(probes)))
-    platform::LogWarning("Warning, error when trying to load lightprobes for scenario " + m_resourceFolder);
+    platform::LogWarning("Warning, error when trying to load lightprobes for scenario " + resourceFolder());
 
   std::unordered_map<std::string, MeshRenderer*> renderers;
   for (MeshRenderer* renderer : platform::FindAll<MeshRenderer>(true))

@@ -26,6 +26,7 @@ class ChangeLightmap : public platform::Component {
 
   void Load();
   void Load(const std::string& folderName);
+  const std::string& resourceFolder() const { return m_resourceFolder; }
 
   // Authoring: where a scenario's files are kept and how they are written and read again.
   std::string GetResourcesDirectory(const std::string& dir) const;

@@ -15,6 +15,9 @@ namespace Gameplay {
 class GameplayEventListener : public platform::Component {
  public:
   struct EventInfo {
+    using ProEvent = platform::Event<platform::Args>;
+    using VectorEvent = platform::Event<platform::Vec3>;
+
     static void Describe(platform::Type<EventInfo>& type);
     /// The whole arguments go to `action`, once for each that is neither a vector nor a bool; a vector goes
     /// to `actionVector` and a bool to `actionBool`. No arguments raise `action`, then `actionBool` with
@@ -22,8 +25,8 @@ class GameplayEventListener : public platform::Component {
     void Invoke(const platform::Args& data) const;
 
     std::string eventKey;
-    platform::Event<platform::Args> action;
-    platform::Event<platform::Vec3> actionVector;
+    ProEvent action;
+    VectorEvent actionVector;
     Helpers::BoolEventGroup actionBool;
   };
 

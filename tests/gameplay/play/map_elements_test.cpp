@@ -1,6 +1,7 @@
 #include "core/events/ges_main.h"
 #include "gameplay/elements/gameplay_element.h"
 #include "gameplay/maps/map_data_info.h"
+#include "gameplay/play/event_force_invoker.h"
 #include "gameplay/play/gameplay_event_listener.h"
 #include "gameplay/play/respawn_manager.h"
 #include "platform/base/format.h"
@@ -141,6 +142,39 @@ TEST_F(MapElements, ParametersAreFilledByTheirTypeAndName) {
   EXPECT_EQ(built[6].As<Ref<SceneObject>>()->Get(), &element.Object());
   EXPECT_EQ(built[7].As<Ref<SceneObject>>()->Get(), &element.Object());
   EXPECT_TRUE(built[8].Empty());
+}
+
+TEST_F(MapElements, AnInvokerRaisesItsValuesAsTheirTypesOrNothingWhenOneDoesNotRead) {
+  struct Case {
+    const char* values;
+    const char* heard;
+  };
+  const Case cases[] = {
+      {"[]", "FinishTrigger "},
+      {R"([{"value": "1.5", "type": "Float"}, {"value": "TRUE", "type": "Bool"}])",
+       "FinishTrigger|1.5|True "},
+      {R"([{"value": "-7", "type": "Int"}, {"value": "a b", "type": "String"}, {"value": "false", "type": "Bool"}])",
+       "FinishTrigger|-7|a b|False "},
+      {R"([{"value": "1,5", "type": "Float"}])", ""},
+      {R"([{"value": "7x", "type": "Int"}])", ""},
+      {R"([{"value": "yes", "type": "Bool"}])", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.values);
+    SceneObject& object =
+        Spawn(std::string(R"({"components": {"EventForceInvoker": {"eventKey": "FinishTrigger",
+        "values": )") +
+              c.values + "}}}");
+    Step();
+    EventForceInvoker& invoker = *object.Get<EventForceInvoker>();
+    invoker.Invoke();
+    EXPECT_EQ(Recorder::Take(), c.heard);
+    EXPECT_EQ(TakeErrors().empty(), *c.heard != '\0');
+    invoker.Invoke(false);
+    EXPECT_EQ(Recorder::Take(), "FinishTrigger|False ");
+    invoker.Invoke(std::string("RespawnTrigger"));
+    EXPECT_EQ(Recorder::Take(), "RespawnTrigger ");
+  }
 }
 
 class Checkpoints : public support::AppTest {
