@@ -1,8 +1,11 @@
 #include "gameplay/maps/map_data_info.h"
 
+#include "core/events/event_keys.h"
+#include "core/events/ges_main.h"
 #include "platform/scene/app.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/types/type.h"
+#include "platform/voxel/voxel_world.h"
 
 namespace MapsSystem {
 namespace {
@@ -30,6 +33,17 @@ void MapDataInfo::Describe(platform::Type<MapDataInfo>& type) {
 
 MapDataInfo* MapDataInfo::Instance() { return platform::Slot<CurrentMap>().marker.Get(); }
 
-void MapDataInfo::OnStart() { platform::Slot<CurrentMap>().marker = this; }
+// A voxel map is ready only once its models stand.
+void MapDataInfo::OnStart() {
+  if (!platform::voxel::VoxelWorld::Instance()) return Initalize();
+  GlobalEventSystem::ges_Main::AddListener(GlobalEventSystem::Keys::kVoxelModelsPlaced,
+                                           {this, &MapDataInfo::Initalize});
+}
+
+void MapDataInfo::Initalize() {
+  GlobalEventSystem::ges_Main::RemoveListener(GlobalEventSystem::Keys::kVoxelModelsPlaced,
+                                              {this, &MapDataInfo::Initalize});
+  platform::Slot<CurrentMap>().marker = this;
+}
 
 }  // namespace MapsSystem

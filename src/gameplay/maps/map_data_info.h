@@ -25,6 +25,8 @@ class MapDataInfo : public platform::Component {
   static MapDataInfo* Instance();
 
   void OnStart() override;
+  /// Makes this the current marker.
+  void Initalize();
 
   platform::Ref<SpawnPoint> spawnPoint;
 };

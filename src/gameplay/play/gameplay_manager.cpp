@@ -13,6 +13,7 @@
 #include "platform/scene/assets/template.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/types/type.h"
+#include "platform/voxel/voxel_world.h"
 #include "session/multiplier_main_manager.h"
 
 namespace Gameplay {
@@ -62,10 +63,20 @@ void GameplayManager::OnStart() {
   if (MultiplierMainManager::IsInRoom() && !MultiplierMainManager::LocalIsTester()) MSOnJoinedRoom();
 }
 
+// On a voxel map the player comes once the world is ready, and the map's model placer tells the others.
 void GameplayManager::MSOnJoinedRoom() {
   if (localPlayerWasCreated) return;
-  SpawnPlayer();
-  GlobalEventSystem::ges_Main::Call(GlobalEventSystem::Keys::kVoxformInit);
+  platform::voxel::VoxelWorld* world = platform::voxel::VoxelWorld::Instance();
+  if (!world) {
+    SpawnPlayer();
+    GlobalEventSystem::ges_Main::Call(GlobalEventSystem::Keys::kVoxformInit);
+  } else if (world->Initialised()) {
+    SpawnPlayer();
+  } else {
+    world->onInitialised.AddListener(this, [this] {
+      if (!localPlayerWasCreated) SpawnPlayer();
+    });
+  }
 }
 
 // The body is the local player's alone; the room sees the figure that its RoomAvatar makes. The run is timed

@@ -1,0 +1,276 @@
+#include "platform/voxel/voxel_world.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/base/log.h"
+#include "platform/physics/mesh_collider.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/scene/app.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/types/type.h"
+#include "platform/scene/world.h"
+#include "platform/voxel/voxel_mesher.h"
+
+namespace platform::voxel {
+
+VELTO_COMPONENT(VoxelWorld);
+
+void BlockType::Describe(Type<BlockType>& type) {
+  type.Field("name", &BlockType::name)
+      .Field("color", &BlockType::color)
+      .Field("resistance", &BlockType::resistance)
+      .Field("renderType", &BlockType::renderType);
+}
+
+void VoxelWorld::Describe(Type<VoxelWorld>& type) {
+  type.Field("blocks", &VoxelWorld::blocks)
+      .Field("waterLevel", &VoxelWorld::waterLevel)
+      .Field("water", &VoxelWorld::water)
+      .Field("waterSize", &VoxelWorld::waterSize)
+      .Field("crack", &VoxelWorld::crack)
+      .Field("keepDistance", &VoxelWorld::keepDistance)
+      .Field("onInitialised", &VoxelWorld::onInitialised)
+      .Method("DestroyAll", &VoxelWorld::DestroyAll)
+      .Method("Reload", &VoxelWorld::Reload);
+}
+
+VoxelWorld* VoxelWorld::Instance() { return Singleton<VoxelWorld>(); }
+
+Vec3i VoxelWorld::CellAt(Vec3 position) {
+  return {static_cast<int>(std::floor(position.x)), static_cast<int>(std::floor(position.y)),
+          static_cast<int>(std::floor(position.z))};
+}
+
+void VoxelWorld::OnStart() {
+  if (waterSize.x > 0 && waterSize.y > 0) {
+    SceneObject& surface = SceneObject::Create("Water", &Object());
+    surface.layer = LayerIndex("Water");
+    MeshBuilder builder;
+    const float x = waterSize.x / 2, z = waterSize.y / 2;
+    builder.AddQuad({-x, waterLevel, -z}, {-x, waterLevel, z}, {x, waterLevel, z}, {x, waterLevel, -z});
+    surface.Add<MeshRenderer>([&](MeshRenderer& renderer) {
+      renderer.SetMesh(builder.Build());
+      renderer.SetMaterial(0, water);
+    });
+  }
+  initialised_ = true;
+  onInitialised.Invoke();
+}
+
+VoxelChunk* VoxelWorld::ChunkOf(Vec3i cell, bool make) {
+  const Vec3i origin = VoxelChunk::OriginOf(cell);
+  auto found = chunks_.find(KeyOf(origin));
+  if (found != chunks_.end()) return found->second.get();
+  if (!make) return nullptr;
+  auto chunk = std::make_unique<VoxelChunk>();
+  chunk->origin = origin;
+  return chunks_.emplace(KeyOf(origin), std::move(chunk)).first->second.get();
+}
+
+VoxelWorld::Lookup VoxelWorld::Find(Vec3 position) {
+  const Vec3i cell = CellAt(position);
+  VoxelChunk* chunk = ChunkOf(cell, false);
+  if (!chunk) return {.cell = cell};
+  return {chunk, VoxelChunk::IndexOf(cell - chunk->origin), cell};
+}
+
+const Voxel* VoxelWorld::VoxelAt(Vec3i cell) const {
+  const auto found = chunks_.find(KeyOf(VoxelChunk::OriginOf(cell)));
+  if (found == chunks_.end()) return nullptr;
+  return &found->second->voxels[VoxelChunk::IndexOf(cell - found->second->origin)];
+}
+
+const BlockType* VoxelWorld::KindOf(const Voxel& voxel) const {
+  if (voxel.IsEmpty() || voxel.type > blocks.size()) return nullptr;
+  return &blocks[voxel.type - 1];
+}
+
+bool VoxelWorld::HasWater(const Voxel& voxel) const {
+  const BlockType* kind = KindOf(voxel);
+  return kind && kind->renderType == RenderType::Water;
+}
+
+int VoxelWorld::BlockCount() const {
+  int count = 0;
+  for (const auto& [key, chunk] : chunks_) count += chunk->filled;
+  return count;
+}
+
+std::uint8_t VoxelWorld::TypeNamed(std::string_view kind) const {
+  if (kind.empty()) return 0;
+  const auto found = std::ranges::find(blocks, kind, &BlockType::name);
+  if (found == blocks.end()) {
+    LogError("<VoxelWorld> there is no kind of block \"" + std::string(kind) + "\"");
+    return 0;
+  }
+  return static_cast<std::uint8_t>(found - blocks.begin() + 1);
+}
+
+void VoxelWorld::SetBlock(Vec3i cell, std::string_view kind) {
+  const std::uint8_t type = TypeNamed(kind);
+  if (type == 0) {
+    asBuilt_.erase(KeyOf(cell));
+  } else {
+    asBuilt_[KeyOf(cell)] = type;
+  }
+  Place(cell, type);
+}
+
+void VoxelWorld::Place(Vec3i cell, std::uint8_t type) {
+  VoxelChunk* chunk = ChunkOf(cell, type != 0);
+  if (!chunk) return;
+  Voxel& voxel = chunk->voxels[VoxelChunk::IndexOf(cell - chunk->origin)];
+  if (voxel.type == type && voxel.damage == 0) return;
+  chunk->filled += (type != 0) - (voxel.type != 0);
+  voxel = {.type = type};
+  placeholders_.erase(KeyOf(cell));
+  Touch(*chunk, cell, true);
+}
+
+// A changed block can uncover a face of its neighbour in the next chunk.
+void VoxelWorld::Touch(VoxelChunk& chunk, Vec3i cell, bool shape) {
+  chunk.lookDirty = true;
+  chunk.shapeDirty = chunk.shapeDirty || shape;
+  if (!shape) return;
+  for (int axis = 0; axis < 3; ++axis) {
+    for (const int step : {-1, 1}) {
+      Vec3i next = cell;
+      next[axis] += step;
+      VoxelChunk* other = ChunkOf(next, false);
+      if (other && other != &chunk) other->lookDirty = other->shapeDirty = true;
+    }
+  }
+}
+
+void VoxelWorld::BuildModel(const std::shared_ptr<const VoxelModel>& model, Vec3 position, float seconds,
+                            int quarterTurns, ModelBuilt built) {
+  if (!model) {
+    LogError("<VoxelWorld> [BuildModel] no model to build");
+    return;
+  }
+  StartRoutine(Build(model, position, seconds, quarterTurns, std::move(built)));
+}
+
+Routine VoxelWorld::Build(std::shared_ptr<const VoxelModel> model, Vec3 position, float seconds,
+                          int quarterTurns, ModelBuilt built) {
+  const Vec3i origin = CellAt(position);
+  const int turns = ((quarterTurns % 4) + 4) % 4;
+  const auto turned = [turns](Vec3i cell) {
+    for (int turn = 0; turn < turns; ++turn) cell = {cell.z, cell.y, -cell.x};
+    return cell;
+  };
+  const std::size_t total = model->blocks.size();
+  const double frames = std::max(1.0, std::ceil(static_cast<double>(seconds) / Time::Delta()));
+  const auto perFrame = static_cast<std::size_t>(std::ceil(static_cast<double>(total) / frames));
+  std::size_t next = 0;
+  for (;;) {
+    const std::size_t end = std::min(total, next + std::max<std::size_t>(perFrame, 1));
+    for (; next < end; ++next) {
+      const VoxelModel::Block& block = model->blocks[next];
+      SetBlock(origin + turned(block.cell), block.type);
+    }
+    if (next >= total) break;
+    co_await NextFrame();
+  }
+  if (built) built(model, position);
+}
+
+VoxelWorld::Placeholder& VoxelWorld::GetPlaceholder(Vec3i cell) {
+  auto found = placeholders_.find(KeyOf(cell));
+  if (found != placeholders_.end()) return found->second;
+  const Voxel* voxel = VoxelAt(cell);
+  const BlockType* kind = voxel ? KindOf(*voxel) : nullptr;
+  const int resistance = kind ? kind->resistance : 0;
+  return placeholders_.emplace(KeyOf(cell), Placeholder{cell, resistance, resistance}).first->second;
+}
+
+void VoxelWorld::Damage(Vec3i cell, int points) {
+  VoxelChunk* chunk = ChunkOf(cell, false);
+  if (!chunk || points <= 0) return;
+  Voxel& voxel = chunk->voxels[VoxelChunk::IndexOf(cell - chunk->origin)];
+  if (voxel.IsEmpty()) return;
+  Placeholder& placeholder = GetPlaceholder(cell);
+  placeholder.resistance = std::max(0, placeholder.resistance - points);
+  const float gone = placeholder.original > 0 ? 1.0f - static_cast<float>(placeholder.resistance) /
+                                                           static_cast<float>(placeholder.original)
+                                              : 1.0f;
+  const auto step = static_cast<std::uint8_t>(
+      std::clamp(static_cast<int>(std::ceil(gone * Voxel::kDamageSteps)), 1, Voxel::kDamageSteps));
+  if (voxel.damage == step) return;
+  voxel.damage = step;
+  Touch(*chunk, cell, false);
+}
+
+void VoxelWorld::Destroy(Vec3i cell) { Place(cell, 0); }
+
+void VoxelWorld::DestroyAll() {
+  for (auto& [key, chunk] : chunks_) {
+    if (chunk->filled == 0) continue;
+    chunk->voxels.fill({});
+    chunk->filled = 0;
+    chunk->lookDirty = chunk->shapeDirty = true;
+  }
+  placeholders_.clear();
+}
+
+void VoxelWorld::Reload() {
+  placeholders_.clear();
+  for (auto& [key, chunk] : chunks_) {
+    for (Voxel& voxel : chunk->voxels) {
+      if (voxel.IsEmpty() && voxel.damage == 0) continue;
+      voxel = {};
+      chunk->lookDirty = chunk->shapeDirty = true;
+    }
+    chunk->filled = 0;
+  }
+  for (const auto& [key, type] : asBuilt_) {
+    const auto [x, y, z] = key;
+    Place({x, y, z}, type);
+  }
+}
+
+void VoxelWorld::OnLateUpdate() {
+  for (auto& [key, chunk] : chunks_) {
+    if (chunk->lookDirty || chunk->shapeDirty) Rebuild(*chunk);
+  }
+  KeepNearAnchor();
+}
+
+void VoxelWorld::Rebuild(VoxelChunk& chunk) {
+  if (!chunk.holder) {
+    SceneObject& holder = SceneObject::Create("Chunk", &Object());
+    holder.layer = Object().layer;
+    holder.Add<MeshRenderer>([&](MeshRenderer& renderer) { renderer.SetMaterials({Material{}, water}); });
+    holder.Add<MeshCollider>();
+    chunk.holder = &holder;
+  }
+  const VoxelLookup lookup = [this](Vec3i cell) { return VoxelAt(cell); };
+  if (chunk.lookDirty) {
+    std::shared_ptr<const Mesh> look = BuildChunkLook(chunk, lookup, blocks, crack);
+    MeshRenderer& renderer = *chunk.holder->Get<MeshRenderer>();
+    renderer.SetEnabled(look != nullptr);
+    if (look) renderer.SetMesh(std::move(look));
+  }
+  if (chunk.shapeDirty) {
+    const std::vector<Vec3> shape = BuildChunkShape(chunk, lookup, blocks);
+    MeshCollider& collider = *chunk.holder->Get<MeshCollider>();
+    collider.SetEnabled(!shape.empty());
+    if (!shape.empty()) collider.SetTriangles(shape);
+  }
+  chunk.lookDirty = chunk.shapeDirty = false;
+}
+
+void VoxelWorld::KeepNearAnchor() {
+  if (!anchor_) return;
+  const Vec3 at = anchor_->Position();
+  for (auto& [key, chunk] : chunks_) {
+    if (!chunk->holder) continue;
+    const Vec3 middle = Vec3(chunk->origin) + Vec3(VoxelChunk::kSize / 2.0f);
+    const float distance = glm::length(Vec2(middle.x - at.x, middle.z - at.z));
+    const bool near = distance <= keepDistance + VoxelChunk::kSize;
+    if (chunk->holder->Active() != near) chunk->holder->SetActive(near);
+  }
+}
+
+}  // namespace platform::voxel
