@@ -7,6 +7,7 @@
 #include "platform/scene/assets/expansion.h"
 #include "platform/scene/assets/object_builder.h"
 #include "platform/scene/types/type.h"
+#include "platform/voxel/voxel_world.h"
 
 namespace atlas {
 namespace {
@@ -41,18 +42,37 @@ struct Setup {
   LayerMask layers = LayerMask::All();
 };
 
-void KeepOnlyLooks(Json& object) {
+/// A voxel model that the scene's model placer builds once the game runs.
+struct PlacedModel {
+  static void Describe(Type<PlacedModel>& type) {
+    type.Field("Model", &PlacedModel::model).Field("Position", &PlacedModel::position);
+  }
+
+  std::string model;
+  Vec3 position;
+};
+
+void KeepOnlyLooks(Json& object, std::vector<PlacedModel>& models, const Reader& description) {
   if (Json* components = object.Find("components")) {
+    if (const Json* spawner = components->Find("ModelSpawner")) {
+      for (const Json& entry : (*spawner)["ModelsList"].Items()) {
+        std::string error;
+        std::optional<PlacedModel> placed = FromJson<PlacedModel>(entry, &error);
+        if (!placed) description["scene"].Fail("a voxel model: " + error);
+        models.push_back(*placed);
+      }
+    }
     std::erase_if(components->EditMembers(), [](const auto& component) {
-      return component.first != kTypeName<MeshRenderer> && component.first != kTypeName<Environment>;
+      return component.first != kTypeName<MeshRenderer> && component.first != kTypeName<Environment> &&
+             component.first != kTypeName<voxel::VoxelWorld>;
     });
   }
   if (Json* children = object.Find("children")) {
-    for (Json& child : children->EditItems()) KeepOnlyLooks(child);
+    for (Json& child : children->EditItems()) KeepOnlyLooks(child, models, description);
   }
 }
 
-Json::Array Subjects(const Setup& setup, const Reader& description) {
+Json::Array Subjects(const Setup& setup, const Reader& description, std::vector<PlacedModel>& models) {
   Json::Array objects;
   if (!setup.scene.empty()) {
     const Document* scene = Resources::Find(setup.scene);
@@ -63,7 +83,7 @@ Json::Array Subjects(const Setup& setup, const Reader& description) {
   if (!setup.model.empty()) {
     objects.emplace_back().Set("components", {}).Set(kTypeName<MeshRenderer>, {}).Set("model", setup.model);
   }
-  for (Json& object : objects) KeepOnlyLooks(object);
+  for (Json& object : objects) KeepOnlyLooks(object, models, description);
   return objects;
 }
 
@@ -113,6 +133,17 @@ View Aim(const Setup& setup, const std::vector<Solid>& solids) {
   return view;
 }
 
+// A voxel world shows what its models build: all at once here, and drawn at the end of the frame.
+void BuildVoxels(App& app, const std::vector<PlacedModel>& models) {
+  if (models.empty()) return;
+  app.Step();
+  voxel::VoxelWorld* world = voxel::VoxelWorld::Instance();
+  if (!world) return;
+  for (const PlacedModel& placed : models)
+    world->BuildModel(Resources::Require<voxel::VoxelModel>(placed.model), placed.position, 0, 0, {});
+  app.Step();
+}
+
 }  // namespace
 
 Photograph::Photograph(const std::string& assetRoot, const std::string& resource)
@@ -122,7 +153,9 @@ Photograph::Photograph(const std::string& assetRoot, const std::string& resource
   const Reader description(document.json, source);
   const Setup setup = description.As<Setup>();
   if (setup.size.x <= 0 || setup.size.y <= 0) description["size"].Fail("must be above zero");
-  ObjectBuilder(document.file, Subjects(setup, description), nullptr).Wake();
+  std::vector<PlacedModel> models;
+  ObjectBuilder(document.file, Subjects(setup, description, models), nullptr).Wake();
+  BuildVoxels(app_, models);
 
   plan_ = {.size = setup.size,
            .quality = {.resolution = 2, .samples = 4},

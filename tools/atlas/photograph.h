@@ -7,8 +7,8 @@
 
 namespace atlas {
 
-/// An icon that is a picture of a scene, a template or a model. Of these it keeps only what is drawn, so it
-/// needs none of the game's code.
+/// An icon that is a picture of a scene, a template or a model. Of these it keeps only what is drawn, and the
+/// voxel models that a scene builds, so it needs none of the game's code.
 class Photograph {
  public:
   /// `resource` is the icon's description. Throws when that or what it shows is broken.

@@ -61,6 +61,7 @@ class Stage {
   void SeeMoved(const Command& command);
   void SeeScenery(const Command& command);  // In scenery_in_view.cpp.
   void BoardTimes(const Command& command);  // In board_times.cpp.
+  void Floor(const Command& command);       // In floors.cpp.
 
  private:
   support::TestPlayer& Current(const Command& command);

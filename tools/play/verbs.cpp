@@ -37,6 +37,8 @@ const std::vector<Verb>& Verbs() {
       {"see-moved", "[SECONDS]", "one of those has since moved a metre", 0, 1, &Stage::SeeMoved},
       {"see-scenery", "\"NAME\" [SECONDS]", "a drawn object of that name stands on screen", 1, 2,
        &Stage::SeeScenery},
+      {"floor", "whole | same NAME [SECONDS]",
+       "nothing of the arena's floors falls, or the same blocks as for NAME", 1, 3, &Stage::Floor},
       {"texts", "", "prints what can be read on screen", 0, 0, &Stage::PrintTexts},
       {"shot", "FILE.png", "a picture of this player's screen", 1, 1, &Stage::Shot},
       {"restart", "", "starts this player's game again, keeping its data folder", 0, 0, &Stage::Restart},
