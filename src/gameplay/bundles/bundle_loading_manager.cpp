@@ -1,6 +1,7 @@
 #include "gameplay/bundles/bundle_loading_manager.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 #include "core/log/debugger.h"
@@ -56,6 +57,16 @@ std::string ResourceName(const std::string& bundleName, const platform::Bundle::
   return bundleName + "/" + entry.name.substr(0, entry.name.find_last_of('.'));
 }
 
+/// What a downloaded object may hold: components that only draw. Whatever acts, such as triggers and
+/// wires, comes with the game and never from the content store.
+constexpr std::array<std::string_view, 1> kDownloadableComponents = {"MeshRenderer"};
+
+bool OnlyDraws(const platform::Template& object) {
+  return std::ranges::all_of(object.ComponentNames(), [](const std::string& name) {
+    return std::ranges::find(kDownloadableComponents, name) != kDownloadableComponents.end();
+  });
+}
+
 platform::Template ObjectOf(const LoadCluster& request, const platform::Bundle& bundle) {
   if (bundle.kind == platform::Bundle::Kind::Scenes) return {};
   BundleLoadingManager::Loging("GetAssetSucceed", Key(request));
@@ -69,7 +80,12 @@ platform::Template ObjectOf(const LoadCluster& request, const platform::Bundle& 
       return {};
     }
   }
-  if (!object) BundleLoadingManager::Loging("GetAssetError", Key(request), "the bundle holds no such object");
+  if (!object) {
+    BundleLoadingManager::Loging("GetAssetError", Key(request), "the bundle holds no such object");
+  } else if (!OnlyDraws(object)) {
+    BundleLoadingManager::Loging("GetAssetError", Key(request), "a downloaded object may only be drawn");
+    return {};
+  }
   return object;
 }
 
@@ -124,8 +140,8 @@ platform::Routine Download(LoadCluster request) {
   const std::optional<int> version = VersionToFetch(request.bundle_name);
   if (!version) {
     BundleLoadingManager::Loging("GetBundleError", Key(request), "no version of the bundle is known");
-    Fail(request);
     FinishRequest();
+    Fail(request);
     co_return;
   }
   request.object_version = *version;
@@ -141,18 +157,19 @@ platform::Routine Download(LoadCluster request) {
     const std::string error = state.stopDowloading ? "the download was stopped" : download.Error();
     BundleLoadingManager::Loging("GetBundleError", Key(request), error);
     state.stopDowloading = false;
-    Fail(request);
     FinishRequest();
+    Fail(request);
     co_return;
   }
   state.localContainer->SetBundleVersion(request.bundle_name, *version);
   Mount(request.bundle_name, *download.Result());
   const platform::Bundle& bundle =
       state.loaded_bundles.insert_or_assign(request.bundle_name, *download.Result()).first->second;
-  Answer(request, bundle);
   SaveLocalContainer();
   BundleLoadingManager::Loging("GetBundleSuccess", Key(request));
+  // The queue moves on first, so that a requester that fails on what it gets holds nothing up.
   FinishRequest();
+  Answer(request, bundle);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "platform/scene/assets/resources.h"
 #include "platform/scene/preferences.h"
 #include "platform/scene/scene_object.h"
-#include "platform/ui/image.h"
 #include "server/web/web_service.h"
 #include "support/app_test.h"
 #include "support/temp_folder.h"
@@ -30,10 +29,12 @@ constexpr std::string_view kList = R"({
     {"id": "ui", "versions": [{"platform": 0, "version": 1, "size": 0}]}
   ]})";
 
-std::string Props(const std::string& colour) {
+/// The lamp's name tells which edition of the bundle it came from.
+std::string Props(const std::string& edition) {
   return platform::Bundle{
       platform::Bundle::Kind::Assets,
-      {{"Lamp.json", R"({"name": "Lamp", "components": {"Image": {"color": ")" + colour + R"("}}})"},
+      {{"Lamp.json",
+        R"({"name": ")" + edition + R"(", "components": {"MeshRenderer": {"model": "course/Arch"}}})"},
        {"Post.json", R"({"name": "Post", "children": []})"}}}
       .Pack();
 }
@@ -51,8 +52,8 @@ struct Folders {
 class BundleLoaderTest : protected Folders, public support::AppTest {
  protected:
   BundleLoaderTest() : AppTest(device.Path()) {
-    PutOnServer("android/sky/props", Props("#FF0000"));
-    PutOnServer("android/maps/desert", Props("#00FF00"));
+    PutOnServer("android/sky/props", Props("first"));
+    PutOnServer("android/maps/desert", Props("desert"));
     SetServerVersions(
         R"({"bundles": [{"id": "sky/props", "versions": [{"platform": 0, "version": 1, "size": 9}]},
                                       {"id": "maps/desert", "versions": [{"platform": 0, "version": 1, "size": 9}]}]})");
@@ -92,9 +93,9 @@ class BundleLoaderTest : protected Folders, public support::AppTest {
     });
     return answer;
   }
-  std::string LampColour(const std::optional<Answer>& answer) {
+  std::string Edition(const std::optional<Answer>& answer) {
     if (!answer || !answer->object) return "none";
-    return answer->object.Instantiate().Get<platform::Image>()->color.Hex();
+    return answer->object.Instantiate().name;
   }
   int Downloads() const { return static_cast<int>(std::ranges::count(asked, "/Tarnwick/android/sky/props")); }
   Json StoredRecord() { return Json::Parse(platform::Preferences::GetString("LB_Versions")).value(); }
@@ -109,7 +110,7 @@ class BundleLoaderTest : protected Folders, public support::AppTest {
 TEST_F(BundleLoaderTest, ABundleIsFetchedOnceAgainForANewVersionAndServedFromTheCacheWithTheServerDown) {
   auto& first = Request("sky/props/Lamp");
   Wait(1);
-  EXPECT_EQ(LampColour(first), "FF0000FF");
+  EXPECT_EQ(Edition(first), "first");
   EXPECT_EQ(first->scene, "null");
   auto& again = Request("sky/props/Post");
   Step(2);
@@ -119,16 +120,16 @@ TEST_F(BundleLoaderTest, ABundleIsFetchedOnceAgainForANewVersionAndServedFromThe
   RestartGame();
   auto& cached = Request("sky/props/Lamp");
   Wait(1);
-  EXPECT_EQ(LampColour(cached), "FF0000FF");
+  EXPECT_EQ(Edition(cached), "first");
   EXPECT_EQ(Downloads(), 0);
 
-  PutOnServer("android/sky/props", Props("#0000FF"));
+  PutOnServer("android/sky/props", Props("second"));
   SetServerVersions(
       R"({"bundles": [{"id": "sky/props", "versions": [{"platform": 0, "version": 2, "size": 9}]}]})");
   RestartGame();
   auto& updated = Request("sky/props/Lamp");
   Wait(1);
-  EXPECT_EQ(LampColour(updated), "0000FFFF");
+  EXPECT_EQ(Edition(updated), "second");
   EXPECT_EQ(Downloads(), 1);
   EXPECT_EQ(StoredRecord()["bundles"].Items()[0]["versions"].Items()[0],
             Json::Parse(R"({"platform": 0, "version": 2, "size": 0})").value());
@@ -138,7 +139,7 @@ TEST_F(BundleLoaderTest, ABundleIsFetchedOnceAgainForANewVersionAndServedFromThe
   EXPECT_THAT(TakeErrors(), testing::HasSubstr("Couldn't connect to server"));
   auto& offline = Request("sky/props/Lamp");
   Wait(1);
-  EXPECT_EQ(LampColour(offline), "0000FFFF");
+  EXPECT_EQ(Edition(offline), "second");
 }
 
 TEST_F(BundleLoaderTest, ACancelledDownloadAnswersNoneKeepsNothingAndTheQueueGoesOn) {
@@ -155,7 +156,7 @@ TEST_F(BundleLoaderTest, ACancelledDownloadAnswersNoneKeepsNothingAndTheQueueGoe
   EXPECT_FALSE(stopped->object);
   EXPECT_EQ(TakeErrors(), "the download was stopped\n");
   Wait(5);
-  EXPECT_EQ(LampColour(next), "00FF00FF");
+  EXPECT_EQ(Edition(next), "desert");
   EXPECT_FALSE(platform::FileExists(device.Path() + "/bundles/sky/props/1.bundle"));
   EXPECT_TRUE(platform::FileExists(device.Path() + "/bundles/maps/desert/1.bundle"));
   EXPECT_EQ(BundleLoadingManager::CalculateLoadingProgress(), 0);
@@ -172,9 +173,9 @@ TEST_F(BundleLoaderTest, ACutOrDamagedDownloadNeverEntersTheCache) {
     EXPECT_TRUE(platform::ListFiles(device.Path() + "/bundles").empty());
   }
   http->fault = platform::HttpFault::None;
-  EXPECT_EQ(LampColour(Request("sky/props/Lamp")), "none");
+  EXPECT_EQ(Edition(Request("sky/props/Lamp")), "none");
   Wait(1);
-  EXPECT_EQ(LampColour(answers.back()), "FF0000FF");
+  EXPECT_EQ(Edition(answers.back()), "first");
 }
 
 // The versions file may be unreadable or silent on a bundle: the device's record says which version to get.
@@ -183,12 +184,12 @@ TEST_F(BundleLoaderTest, AVersionsFileThatFailsFallsBackToTheLocalRecord) {
                                      R"({"bundles": [{"id": "sky/props", "versions": []}]})"}) {
     SCOPED_TRACE(versions);
     SetServerVersions(versions);
-    ASSERT_TRUE(platform::WriteFileSafely(device.Path() + "/bundles/sky/props/1.bundle", Props("#123456")));
+    ASSERT_TRUE(platform::WriteFileSafely(device.Path() + "/bundles/sky/props/1.bundle", Props("kept")));
     RestartGame();
     TakeErrors();
     auto& answer = Request("sky/props/Lamp");
     Wait(1);
-    EXPECT_EQ(LampColour(answer), "123456FF");
+    EXPECT_EQ(Edition(answer), "kept");
     EXPECT_EQ(Downloads(), 0);
   }
 }
@@ -206,7 +207,7 @@ TEST_F(BundleLoaderTest, RequestsThatCannotBeServedAreAnsweredWithNoneAndTheQueu
     EXPECT_EQ((*answer)->scene, "null");
   }
   EXPECT_FALSE(dropped);
-  EXPECT_EQ(LampColour(served), "00FF00FF");
+  EXPECT_EQ(Edition(served), "desert");
   EXPECT_THAT(asked, testing::Contains("/Tarnwick/android/maps/desert"));
   EXPECT_EQ(TakeErrors(), "no version of the bundle is known\nthe bundle holds no such object\n");
 }
@@ -225,6 +226,30 @@ TEST_F(BundleLoaderTest, TheOwnResourcesComeFirstAndABundleNeverHidesThem) {
   ASSERT_TRUE(lamp && lamp->object);
   EXPECT_EQ(TakeErrors(), "the game already holds ui/Button.json\n");
   EXPECT_EQ(platform::Template::Load("ui/Button").Instantiate().name, "Button");
+}
+
+// Whatever acts comes with the game: a downloaded object with a trigger, a wire or a shipped template that
+// holds them is refused, and a requester that fails on what it gets holds nobody else up.
+TEST_F(BundleLoaderTest, ADownloadedObjectMayOnlyBeDrawnAndARequesterThatFailsHoldsNothingUp) {
+  PutOnServer("android/sky/props",
+              platform::Bundle{platform::Bundle::Kind::Assets,
+                               {{"Lamp.json", R"({"children": [{"components": {"Image": {}}}]})"},
+                                {"Finish.json", R"({"template": "course/Finish"})"},
+                                {"Post.json", R"({"name": "Post", "children": []})"}}}
+                  .Pack());
+  auto& lamp = Request("sky/props/Lamp");
+  auto& finish = Request("sky/props/Finish");
+  RequestResource::Load("sky/props/Post", [](platform::Template, const std::string&) {
+    throw std::runtime_error("the requester fails");
+  });
+  auto& desert = Request("maps/desert/Lamp");
+  Wait(2);
+  EXPECT_EQ(Edition(lamp), "none");
+  EXPECT_EQ(Edition(finish), "none");
+  EXPECT_EQ(Edition(desert), "desert");
+  EXPECT_THAT(TakeErrors(), testing::AllOf(testing::HasSubstr("a downloaded object may only be drawn\n"
+                                                              "a downloaded object may only be drawn\n"),
+                                           testing::HasSubstr("the requester fails")));
 }
 
 TEST_F(BundleLoaderTest, TheStoredRecordGainsNewBundlesAndKeepsItsVersions) {

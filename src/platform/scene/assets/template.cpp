@@ -63,6 +63,19 @@ bool Template::HasComponent(std::string_view typeName) const {
   return false;
 }
 
+std::vector<std::string> Template::ComponentNames() const {
+  std::vector<std::string> names;
+  if (!expanded_) return names;
+  std::vector<const Json*> pending{&expanded_->json};
+  while (!pending.empty()) {
+    const Json& object = *pending.back();
+    pending.pop_back();
+    for (const auto& [name, fields] : object["components"].Members()) names.push_back(name);
+    for (const Json& child : object["children"].Items()) pending.push_back(&child);
+  }
+  return names;
+}
+
 SceneObject& Template::Instantiate(SceneObject* parent,
                                    const std::function<void(SceneObject&)>& prepare) const {
   if (!expanded_) throw ReadError("there is no template to make a copy of");

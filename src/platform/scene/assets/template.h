@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/scene/scene_object.h"
 
@@ -20,6 +22,8 @@ class Template {
 
   explicit operator bool() const { return expanded_ != nullptr; }
   bool HasComponent(std::string_view typeName) const;  ///< On its root.
+  /// The types of the components on it and on every object below it, as written; repeats included.
+  std::vector<std::string> ComponentNames() const;
 
   /// A new copy, the last child of `parent`. `prepare` sees it before its components are created.
   SceneObject& Instantiate(SceneObject* parent = nullptr,
