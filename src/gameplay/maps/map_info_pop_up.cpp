@@ -1,5 +1,6 @@
 #include "gameplay/maps/map_info_pop_up.h"
 
+#include "core/net/social/social_api_main.h"
 #include "core/ui/icons/icons_loader.h"
 #include "gameplay/maps/maps_manager.h"
 #include "platform/base/format.h"
@@ -20,9 +21,15 @@ void MapInfoPopUP::Describe(platform::Type<MapInfoPopUP>& type) {
   type.Base<InfoPopUP>()
       .Field("mapIcon", &MapInfoPopUP::mapIcon)
       .Field("comletedIcon", &MapInfoPopUP::comletedIcon)
+      .Field("lockedIcon", &MapInfoPopUP::lockedIcon)
       .Field("lockedRenderers", &MapInfoPopUP::lockedRenderers)
       .Field("bestScoreField", &MapInfoPopUP::bestScoreField)
-      .Field("rewardsDisplay", &MapInfoPopUP::rewardsDisplay);
+      .Field("rewardsDisplay", &MapInfoPopUP::rewardsDisplay)
+      .Method("TryShowLeaderboard", &MapInfoPopUP::TryShowLeaderboard);
+}
+
+void MapInfoPopUP::TryShowLeaderboard() {
+  if (localInfo) SocialSystem::SocialApiMain::ShowLeaderboard(localInfo->id);
 }
 
 void MapInfoPopUP::UpdateFunctionality(const platform::Args& infos) {

@@ -18,9 +18,12 @@ class MapInfoPopUP : public InfoPopUP {
 
   /// [the map, its progress, none or a listed race room's name and password].
   void UpdateFunctionality(const platform::Args& infos) override;
+  /// Opens the board of the map shown.
+  void TryShowLeaderboard();
 
   platform::Ref<Utility::IconGenerator> mapIcon;
   platform::Ref<platform::Image> comletedIcon;
+  platform::Ref<platform::Image> lockedIcon;  ///< The template's own; it shows with the lock objects.
   std::vector<platform::Ref<platform::SceneObject>> lockedRenderers;  ///< Shown while the map is closed.
   platform::Ref<platform::Text> bestScoreField;
   platform::Ref<RewardsDisplay> rewardsDisplay;

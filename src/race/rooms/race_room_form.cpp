@@ -11,10 +11,10 @@ namespace MultiplierSystem {
 VELTO_COMPONENT(RaceRoomForm);
 
 void RaceRoomForm::Describe(platform::Type<RaceRoomForm>& type) {
-  type.Field("roomNameField", &RaceRoomForm::roomNameField)
-      .Field("passwordRow", &RaceRoomForm::passwordRow)
-      .Method("SetRoomName", &RaceRoomForm::SetRoomName)
-      .Method("SetPassword", &RaceRoomForm::SetPassword);
+  type.Field("roomDisplayName", &RaceRoomForm::roomDisplayName)
+      .Field("roomPasswordField", &RaceRoomForm::roomPasswordField)
+      .Method("UpdateRoomName", &RaceRoomForm::UpdateRoomName)
+      .Method("UpdateRoomPassword", &RaceRoomForm::UpdateRoomPassword);
 }
 
 // Whatever was typed for an earlier launch is forgotten when the pop-up opens.
@@ -23,24 +23,24 @@ void RaceRoomForm::OnStart() {
   launch.enteredRoomName.clear();
   launch.enteredRoomPassword.clear();
   if (!launch.targetRoomInfo) return;
-  if (roomNameField) {
-    roomNameField->ShowValue(launch.targetRoomInfo->displayName);
-    roomNameField->SetEnabled(false);
+  if (roomDisplayName) {
+    roomDisplayName->ShowValue(launch.targetRoomInfo->displayName);
+    roomDisplayName->SetEnabled(false);
   }
-  if (!passwordRow) return;
-  passwordRow->SetActive(!launch.targetRoomInfo->password.empty());
+  if (!roomPasswordField) return;
+  roomPasswordField->SetActive(!launch.targetRoomInfo->password.empty());
   // A listed room's password is never empty: the hint for a new room would mislead.
-  const auto* field = passwordRow->Get<platform::InputField>();
+  const auto* field = roomPasswordField->Get<platform::InputField>();
   if (platform::Text* hint =
           field && field->placeholder ? field->placeholder->Get<platform::Text>() : nullptr)
     hint->text = "The room's password";
 }
 
-void RaceRoomForm::SetRoomName(const std::string& name) {
+void RaceRoomForm::UpdateRoomName(const std::string& name) {
   if (!RaceRoomsManager::State().targetRoomInfo) RaceRoomsManager::State().enteredRoomName = name;
 }
 
-void RaceRoomForm::SetPassword(const std::string& password) {
+void RaceRoomForm::UpdateRoomPassword(const std::string& password) {
   RaceRoomsManager::State().enteredRoomPassword = password;
 }
 

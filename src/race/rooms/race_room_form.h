@@ -18,11 +18,11 @@ class RaceRoomForm : public platform::Component {
   static void Describe(platform::Type<RaceRoomForm>& type);
   void OnStart() override;
 
-  void SetRoomName(const std::string& name);
-  void SetPassword(const std::string& password);
+  void UpdateRoomName(const std::string& name);
+  void UpdateRoomPassword(const std::string& password);
 
-  platform::Ref<platform::InputField> roomNameField;
-  platform::Ref<platform::SceneObject> passwordRow;  ///< Hidden for a chosen room without a password.
+  platform::Ref<platform::InputField> roomDisplayName;
+  platform::Ref<platform::SceneObject> roomPasswordField;  ///< Hidden for a chosen room without a password.
 };
 
 }  // namespace MultiplierSystem
