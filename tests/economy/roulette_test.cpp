@@ -3,6 +3,8 @@
 #include "core/ui/messages/info_pop_up.h"
 #include "core/ui/messages/message_manager.h"
 #include "economy/cases/case_opening.h"
+#include "economy/cases/qz_case_block.h"
+#include "economy/cases/qz_cases_manager.h"
 #include "economy/cases/qz_roulete_ui.h"
 #include "economy/currency/currency_main.h"
 #include "economy/inventory/customization_main.h"
@@ -196,6 +198,42 @@ TEST_F(Roulette, WithoutAPanelNoCaseIsTaken) {
   CaseOpening::OpenCase("box");
   EXPECT_EQ(CustomizationMain::ItemCount("box"), 1);
   EXPECT_NE(TakeErrors().find("there is no CaseOpenPanel"), std::string::npos);
+}
+
+TEST_F(Roulette, TheCasesScreenCountsEachKindAndOpensOneOnTheRoulette) {
+  auto& screen = *Spawn(R"({"name": "Cases", "components": {"QZCasesManager": {
+      "content": "Drops", "itemPrefab": "cases/DropBlock", "openCaseButton": "Open", "sectionsFilters": ["Box", "Empty"]}},
+    "children": [
+      {"name": "Box", "template": "cases/CaseTab", "with": {"section": "box", "label": "Box"}},
+      {"name": "Empty", "template": "cases/CaseTab", "with": {"section": "empty", "label": "Empty"}},
+      {"name": "Open", "components": {"Button": {}}},
+      {"name": "Drops", "children": [{"name": "Pattern", "active": false}]}]})")
+                      .Get<QZCasesManager>();
+  Step();
+  const auto count = [&](std::size_t tab) {
+    return dynamic_cast<CaseSelectFitler&>(*screen.sectionsFilters[tab]).casesAmmount->text;
+  };
+  EXPECT_EQ(count(0), "0");
+  EXPECT_FALSE(screen.openCaseButton->interactable);
+  EXPECT_EQ(screen.Section("box")->blocks.size(), 3u);
+
+  Own(2);
+  screen.UpdateCasesInfo();
+  EXPECT_EQ(count(0), "2");
+  EXPECT_TRUE(screen.openCaseButton->interactable);
+  screen.TryOpenCase();
+  EXPECT_EQ(count(0), "1");
+  ASSERT_NE(CaseOpening::OpenPanel(), nullptr);
+  EXPECT_EQ(CaseOpening::OpenPanel()->blockId, "box");
+  EXPECT_EQ(QZCasesManager::lastSectionId(), "box");
+  CaseOpening::OpenPanel()->Spin();
+  Wait(20);
+  EXPECT_GT(Coins(), 0);
+
+  screen.SelectFilter(screen.sectionsFilters[1].Get());
+  EXPECT_FALSE(screen.openCaseButton->interactable);
+  screen.TryOpenCase();
+  EXPECT_EQ(CustomizationMain::ItemCount("box"), 1);
 }
 
 }  // namespace
