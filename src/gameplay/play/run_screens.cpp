@@ -34,6 +34,7 @@ void RunScreens::Describe(platform::Type<RunScreens>& type) {
       .Method("Pause", &RunScreens::Pause)
       .Method("Resume", &RunScreens::Resume)
       .Method("TogglePause", &RunScreens::TogglePause)
+      .Method("Hold", &RunScreens::Hold)
       .Method("PlayAgain", &RunScreens::PlayAgain);
 }
 
@@ -42,13 +43,13 @@ RespawnManager* RunScreens::Respawns() const {
   return player ? player->Get<RespawnManager>() : nullptr;
 }
 
-// A death holds the player alone; a pause or the finish holds the clock too, since the time lost to a fall
-// is part of the run and the time spent in a pause is not.
+// A death holds the player alone; a pause, the finish or a race's hold hold the clock too, since the time
+// lost to a fall is part of the run and the time spent in a pause is not.
 void RunScreens::Apply() {
-  GameplayManager::HoldClock(paused_ || finished_);
+  GameplayManager::HoldClock(paused_ || finished_ || held_);
   if (platform::SceneObject* player = GameplayManager::LocalPlayer()) {
     if (auto* body = player->Get<CharacterModule::CharacterManager>())
-      body->SetIsPaused(dead_ || paused_ || finished_);
+      body->SetIsPaused(dead_ || paused_ || finished_ || held_);
   }
 }
 
@@ -119,6 +120,11 @@ void RunScreens::Resume() {
 }
 
 void RunScreens::TogglePause() { paused_ ? Resume() : Pause(); }
+
+void RunScreens::Hold(bool held) {
+  held_ = held;
+  Apply();
+}
 
 // As the next map does, the room is left first, so that a run online starts again in a room of its map.
 void RunScreens::PlayAgain() {

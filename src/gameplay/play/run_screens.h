@@ -9,7 +9,7 @@ namespace Gameplay {
 class RespawnManager;
 
 /// The play screen's side of a run: the finish of the local player counts once, a death always offers a
-/// respawn, and a pause or the finish holds the player and the clock.
+/// respawn, and a pause, the finish or being out of a race holds the player and the clock.
 class RunScreens : public platform::Component {
  public:
   static void Describe(platform::Type<RunScreens>& type);
@@ -23,6 +23,9 @@ class RunScreens : public platform::Component {
   void Pause();
   void Resume();
   void TogglePause();
+  /// Out of a race, as a finisher or a watcher: held with the clock, without the run's finish screen,
+  /// until the race lets go.
+  void Hold(bool held);
   /// The same map again, loaded afresh.
   static void PlayAgain();
 
@@ -44,6 +47,7 @@ class RunScreens : public platform::Component {
   bool finished_ = false;
   bool dead_ = false;
   bool paused_ = false;
+  bool held_ = false;
   platform::RoutineId pendingRespawn_ = {};
 };
 

@@ -5,6 +5,7 @@
 #include "gameplay/character/camera/camera_manager.h"
 #include "gameplay/character/camera/view_change.h"
 #include "gameplay/character/input/character_input_controller.h"
+#include "gameplay/play/gameplay_manager.h"
 #include "platform/base/log.h"
 #include "platform/base/random_source.h"
 #include "platform/realtime/views/network_view.h"
@@ -30,14 +31,65 @@ void SpectatorController::Describe(platform::Type<SpectatorController>& type) {
       .Method(
           "FindTarget", +[](SpectatorController& self) { self.FindTarget(); })
       .Method("SwapView", &SpectatorController::SwapView)
+      .Method("ActivateLocal", &SpectatorController::ActivateLocal)
+      .Method("FindLocalTarget", &SpectatorController::FindLocalTarget)
+      .Method("SwapLocalView", &SpectatorController::SwapLocalView)
       .Remote("SyncSpectatorActivation", &SpectatorController::SyncSpectatorActivation, platform::From::Owner)
       .Remote("SyncSpecatorSelectTarget", &SpectatorController::SyncSpecatorSelectTarget,
               platform::From::Owner);
 }
 
+SpectatorController* SpectatorController::Local() {
+  for (SpectatorController* spectator : platform::FindAll<SpectatorController>()) {
+    const auto* view = spectator->Object().Get<platform::realtime::NetworkView>();
+    if (view && view->IsMine()) return spectator;
+  }
+  return nullptr;
+}
+
+void SpectatorController::ActivateLocal(bool value) {
+  if (SpectatorController* local = Local()) local->ActivateSpectator(value);
+}
+
+void SpectatorController::FindLocalTarget() {
+  if (SpectatorController* local = Local(); local && local->activated) local->FindTarget();
+}
+
+void SpectatorController::SwapLocalView() {
+  if (SpectatorController* local = Local(); local && local->activated) return local->SwapView();
+  if (platform::SceneObject* player = GameplayManager::LocalPlayer()) {
+    if (auto* view = player->Get<CharacterModule::ViewChange>()) view->SwapView();
+  }
+}
+
 CharacterModule::CameraManager* SpectatorController::CameraManager() {
   if (!_camManager) _camManager = Object().Get<CharacterModule::CameraManager>();
+  if (!_camManager && MultiplierMainManager::IsMine(Object()))
+    _camManager = GameplayManager::LocalPlayerCamera();
   return _camManager.Get();
+}
+
+CharacterModule::CharacterInputController* SpectatorController::InputController() {
+  if (!_inputController) _inputController = Object().Get<CharacterModule::CharacterInputController>();
+  platform::SceneObject* player = GameplayManager::LocalPlayer();
+  if (!_inputController && player && MultiplierMainManager::IsMine(Object()))
+    _inputController = player->Get<CharacterModule::CharacterInputController>();
+  return _inputController.Get();
+}
+
+// Selected after the target is set, so that the chase camera starts from behind the one watched.
+void SpectatorController::PlaceOwnCameras() {
+  CharacterModule::CameraManager* cameras = CameraManager();
+  if (!cameras || !currentTarget) return;
+  cameras->SelectCamera(viewType == ViewType::ThirdPerson ? ViewType::ThirdPerson : ViewType::Remote);
+}
+
+// Back on the player's own body, in the view that the player chose.
+void SpectatorController::ReturnOwnCameras() {
+  CharacterModule::CameraManager* cameras = CameraManager();
+  if (!cameras) return;
+  cameras->SetCameraTarget(&cameras->Object());
+  if (auto* own = cameras->Object().Get<CharacterModule::ViewChange>()) own->SelectView(own->LastView());
 }
 
 void SpectatorController::ActivateSpectator(bool value) {
@@ -47,7 +99,7 @@ void SpectatorController::ActivateSpectator(bool value) {
   } else if (currentTarget) {
     if (CharacterModule::ViewChange* view = currentTarget->ViewManager())
       view->SelectView(ViewType::ThirdPerson);
-    if (CharacterModule::CameraManager* cameras = CameraManager()) cameras->SetCameraTarget(&Object());
+    ReturnOwnCameras();
   }
   SendToAll("SyncSpectatorActivation", value, [&] { SyncSpectatorActivation(value); });
 }
@@ -56,11 +108,11 @@ void SpectatorController::OnUpdate() {
   if (!activated) return;
   if (!currentTarget || !currentTarget->Available) return FindTarget([this] { noTaretAction.Invoke(true); });
   if (viewType != ViewType::ThirdPerson) return;
-  if (!_inputController) _inputController = Object().Get<CharacterModule::CharacterInputController>();
+  CharacterModule::CharacterInputController* input = InputController();
   CharacterModule::CameraManager* cameras = CameraManager();
-  if (!_inputController || !cameras) return;
-  const auto look = _inputController->variables.find(CharacterModule::VariableType::CameraLook);
-  if (look != _inputController->variables.end()) cameras->RotateCamera(look->second);
+  if (!input || !cameras) return;
+  const auto look = input->variables.find(CharacterModule::VariableType::CameraLook);
+  if (look != input->variables.end()) cameras->RotateCamera(look->second);
 }
 
 std::vector<SpectatorTarget*> SpectatorController::Others() const {
@@ -104,6 +156,7 @@ void SpectatorController::UpdateView() {
     if (CharacterModule::CameraManager* cameras = CameraManager())
       cameras->SetCameraTarget(&currentTarget->LookPoint());
   }
+  PlaceOwnCameras();
 }
 
 void SpectatorController::SelectCurrentTarget() {

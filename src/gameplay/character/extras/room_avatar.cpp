@@ -15,7 +15,9 @@ VELTO_COMPONENT(RoomAvatar);
 
 void RoomAvatar::Describe(platform::Type<RoomAvatar>& type) { type.Field("avatar", &RoomAvatar::avatar); }
 
-std::vector<RoomType> RoomAvatar::ControlledTypes() { return {RoomType::standardMP, RoomType::race}; }
+std::vector<RoomType> RoomAvatar::ControlledTypes() {
+  return {RoomType::standardMP, RoomType::race, RoomType::ofline};
+}
 
 void RoomAvatar::OnStart() {
   MultiplierMainManager::RegisterListener(*this);
