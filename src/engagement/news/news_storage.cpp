@@ -11,7 +11,7 @@ namespace UI::Messages {
 namespace {
 
 struct ShownSlot {
-  std::optional<std::vector<std::string>> ids;
+  std::optional<std::vector<std::string>> shownNews;
 };
 
 }  // namespace
@@ -44,16 +44,16 @@ const std::vector<NewsStorage::NewsContainer>& NewsStorage::News() {
 }
 
 std::vector<std::string>& NewsStorage::ShownNews() {
-  std::optional<std::vector<std::string>>& ids = platform::Slot<ShownSlot>().ids;
-  if (!ids) {
+  std::optional<std::vector<std::string>>& shownNews = platform::Slot<ShownSlot>().shownNews;
+  if (!shownNews) {
     if (platform::Preferences::Has(kShownKey)) {
-      ids = platform::Split(platform::Preferences::GetString(kShownKey), ';');
+      shownNews = platform::Split(platform::Preferences::GetString(kShownKey), ';');
     } else {
-      ids.emplace();
-      SaveShown(*ids);
+      shownNews.emplace();
+      SaveShown(*shownNews);
     }
   }
-  return *ids;
+  return *shownNews;
 }
 
 void NewsStorage::SaveShown(const std::vector<std::string>& ids) {

@@ -24,11 +24,23 @@ struct TutorialState {
 
 TutorialState& State() { return platform::Slot<TutorialState>(); }
 
+/// The completed keys, read from the preference on first use.
+std::vector<std::string>& Skipped() {
+  std::optional<std::vector<std::string>>& skipped = State().skippedSteps;
+  if (!skipped) {
+    skipped.emplace();
+    if (platform::Preferences::Has(TutorialManager::kSkippedKey))
+      *skipped = platform::Split(platform::Preferences::GetString(TutorialManager::kSkippedKey), '/');
+  }
+  return *skipped;
+}
+
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != text.npos; }
 
 bool Completed(const TutorialStep& step) {
-  return std::ranges::any_of(TutorialManager::SkippedSteps(),
-                             [&](const std::string& done) { return Contains(step.key, done); });
+  return std::ranges::any_of(TutorialManager::SkippedSteps(), [&](const std::string& done) {
+    return !done.empty() && Contains(step.key, done);
+  });
 }
 
 }  // namespace
@@ -69,15 +81,7 @@ bool TutorialManager::StepAvailable(const TutorialStep& step) {
   return false;
 }
 
-const std::vector<std::string>& TutorialManager::SkippedSteps() {
-  std::optional<std::vector<std::string>>& skipped = State().skippedSteps;
-  if (!skipped) {
-    skipped.emplace();
-    if (platform::Preferences::Has(kSkippedKey))
-      *skipped = platform::Split(platform::Preferences::GetString(kSkippedKey), '/');
-  }
-  return *skipped;
-}
+const std::vector<std::string>& TutorialManager::SkippedSteps() { return Skipped(); }
 
 bool TutorialManager::Finished() {
   const TutorialManager* manager = Instance();
@@ -122,7 +126,7 @@ void TutorialManager::UpdateBlocksUI() {
 
 void TutorialManager::SkipStep(const TutorialStep& step) {
   State().microStep = 0;
-  std::vector<std::string>& skipped = *(SkippedSteps(), State().skippedSteps);
+  std::vector<std::string>& skipped = Skipped();
   if (std::ranges::find(skipped, step.key) == skipped.end()) {
     skipped.push_back(step.key);
     platform::Preferences::Set(kSkippedKey, platform::Join(skipped, "/"));
