@@ -1,25 +1,12 @@
 #include "economy/market/discount_ui.h"
 
+#include "core/ui/text/runtime_text_style_changing.h"
 #include "platform/base/format.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/types/type.h"
 #include "platform/ui/text.h"
 
 namespace Marketplace {
-namespace {
-
-/// Every character followed by a combining long stroke overlay.
-std::string StrikeThrough(const std::string& text) {
-  std::string struck;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    struck += text[i];
-    const bool continues = i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80;
-    if (!continues) struck += "\u0336";
-  }
-  return struck;
-}
-
-}  // namespace
 
 VELTO_COMPONENT(DiscountUI);
 
@@ -46,8 +33,8 @@ void DiscountUI::Generate(const std::optional<MarketItem>& info, platform::Text*
   }
   if (!active) return;
   if (oldPrice)
-    oldPrice->text =
-        StrikeThrough(localInfo->GenerateCostFormated(localInfo->id, std::to_string(localInfo->cost)));
+    oldPrice->text = Helpers::RuntimeTextStyleChanging::StrikeThrough(
+        localInfo->GenerateCostFormated(localInfo->id, std::to_string(localInfo->cost)));
   if (defaultPrice)
     defaultPrice->text = platform::Format(defaultCostFormat, {localInfo->CalculatedCostFormated()});
   const float full = localInfo->GenerateCost(localInfo->id, static_cast<float>(localInfo->cost));
