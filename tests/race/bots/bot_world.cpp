@@ -1,8 +1,11 @@
 #include "bot_world.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "platform/realtime/views/network_view.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/assets/template.h"
 #include "race/bots/ai_main.h"
 #include "session/multiplier_main_manager.h"
@@ -42,6 +45,19 @@ AI::ai_Controller& BotWorldTest::Bot(const std::string& name, int viewId) {
 
 platform::Vec3 BotWorldTest::Place(const std::string& name, int viewId) {
   return Bot(name, viewId).Object().Position();
+}
+
+std::string BotWorldTest::Outfit(const std::string& name, int viewId) {
+  std::string worn;
+  for (const platform::MeshRenderer* part :
+       Bot(name, viewId).Object().Find("Figure")->GetAllBelow<platform::MeshRenderer>()) {
+    worn += part->Object().Path() + ":" + std::to_string(part->CurrentMesh().Vertices().size());
+    for (const platform::Material& material : part->Materials())
+      worn += fmt::format(" {}/{:.3f},{:.3f},{:.3f}", material.resourceName, material.color.r,
+                          material.color.g, material.color.b);
+    worn += "\n";
+  }
+  return worn;
 }
 
 std::vector<std::string> BotWorldTest::BotRacers(const std::string& name) {

@@ -18,6 +18,8 @@ class BotWorldTest : public RaceWorldTest {
   std::vector<int> Bots(const std::string& name);
   AI::ai_Controller& Bot(const std::string& name, int viewId);
   platform::Vec3 Place(const std::string& name, int viewId);
+  /// What the player's copy of the bot wears: the objects under its figure and their materials.
+  std::string Outfit(const std::string& name, int viewId);
   /// The bots listed in the player's race, by name.
   std::vector<std::string> BotRacers(const std::string& name);
   [[nodiscard]] bool WaitForBots(const std::string& name, int count, double seconds = 30);

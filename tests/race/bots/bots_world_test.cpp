@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "bot_world.h"
 #include "race/bots/ai_main.h"
@@ -35,6 +36,13 @@ TEST_F(BotWorldTest, EveryClientSeesTheSameBotsMoveAndALateJoinerToo) {
   ASSERT_EQ(Bots("cid"), Bots("ann")) << "the late joiner gets the bots that the room has";
   EXPECT_EQ(BotRacers("cid"), BotRacers("ann"));
   EXPECT_EQ(BotRacers("bob"), BotRacers("ann"));
+  std::set<std::string> outfits;
+  for (const int id : Bots("ann")) {
+    outfits.insert(Outfit("ann", id));
+    EXPECT_EQ(Outfit("cid", id), Outfit("ann", id)) << "bot " << id << " wears the same for all";
+    EXPECT_EQ(Outfit("bob", id), Outfit("ann", id)) << "bot " << id;
+  }
+  EXPECT_GT(outfits.size(), 1u) << "each draws its own from the catalogue";
 
   const int bot = Bots("ann").front();
   const platform::Vec3 before = Place("ann", bot);
