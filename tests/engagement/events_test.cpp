@@ -4,11 +4,14 @@
 #include "core/save/store/saving_storage.h"
 #include "core/ui/messages/info_pop_up.h"
 #include "core/ui/messages/message_manager.h"
+#include "core/ui/windows/ui_panel_loader.h"
 #include "economy/currency/currency_main.h"
 #include "economy/economy_test.h"
 #include "engagement/events/in_game_events_main.h"
 #include "engagement/events/in_game_events_storage.h"
+#include "engagement/events/in_game_events_ui.h"
 #include "platform/scene/types/type.h"
+#include "platform/scene/world.h"
 #include "support/temp_folder.h"
 
 namespace InGameEventsSystem {
@@ -151,6 +154,25 @@ TEST_F(EventsTest, APopUpThatTheGameDoesNotShipOpensNothing) {
     EXPECT_EQ(InGameEventsStorage::GetEvent(name)->State(), EventState::Shown);
   }
   EXPECT_EQ(TakeErrors(), "");
+}
+
+TEST_F(EventsTest, TheListShowsTheLiveEventsWithTheirTimeAndClosesWhenThereAreNone) {
+  List({Event("soon", "2027-02-01", "2027-02-10"), Event("live", "2027-01-01", "2027-01-05T12:00:00.500")});
+  NewRun();
+  Utility::UIPanelLoader::Load("events/EventsWindow");
+  Step(2);
+  const std::vector<InGameEventUiBlock*> blocks = platform::FindAll<InGameEventUiBlock>();
+  ASSERT_EQ(blocks.size(), 1u);
+  EXPECT_EQ(blocks[0]->headerField->text, "live title");
+  EXPECT_EQ(blocks[0]->timer->text, "24:00:00");
+  Wait(1);
+  EXPECT_EQ(blocks[0]->timer->text, "23:59:59");
+
+  List({Event("soon", "2027-02-01", "2027-02-10")});
+  NewRun();
+  Utility::UIPanelLoader::Load("events/EventsWindow");
+  Wait(1);
+  EXPECT_TRUE(platform::FindAll<InGameEventsUIMain>().empty());
 }
 
 }  // namespace
