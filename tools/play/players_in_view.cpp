@@ -2,12 +2,15 @@
 
 #include <map>
 
+#include "core/ui/world_space/world_canvas_element.h"
 #include "platform/input/screen.h"
 #include "platform/realtime/views/network.h"
 #include "platform/realtime/views/transform_view.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/world.h"
+#include "platform/ui/text.h"
 #include "script_error.h"
 #include "stage.h"
 
@@ -40,7 +43,62 @@ std::vector<platform::SceneObject*> OthersInView() {
   return seen;
 }
 
+/// A figure wears an item when a drawn part of it is that item's model, or is dressed in that item's suit.
+bool Wears(const platform::SceneObject& figure, const std::string& item) {
+  for (const platform::MeshRenderer* part : figure.GetAllBelow<platform::MeshRenderer>()) {
+    if (!part->Running() || part->Object().Doomed()) continue;
+    if (part->Object().name == item) return true;
+    for (const platform::Material& material : part->Materials()) {
+      if (material.Name().starts_with(item + "_")) return true;
+    }
+  }
+  return false;
+}
+
+/// The labels that float over a figure stand apart from it, on the scene's world canvas.
+bool SignHolds(const platform::SceneObject& figure, const std::string& text) {
+  for (UI::WorldSpace::WorldCanvasElement* sign : figure.GetAllBelow<UI::WorldSpace::WorldCanvasElement>()) {
+    const UI::WorldSpace::WorldCanvasUIElement* label = sign->DisplayElement();
+    if (!label) continue;
+    for (const platform::Text* shown : label->Object().GetAllBelow<platform::Text>()) {
+      if (shown->Running() && shown->text.find(text) != std::string::npos) return true;
+    }
+  }
+  return false;
+}
+
+/// Waits until one of the other players in view passes `test`.
+template <class Test>
+bool SomeoneInView(Test test) {
+  for (const platform::SceneObject* figure : OthersInView()) {
+    if (test(*figure)) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+void Stage::SeeWearing(const Command& command) {
+  Current(command);
+  const std::string& item = command.words[0];
+  const auto found = [&] {
+    current_->Game();
+    return SomeoneInView([&](const platform::SceneObject& figure) { return Wears(figure, item); });
+  };
+  if (!WaitUntil(found, command.words.size() > 1 ? Number(command, 1) : 5, command.line))
+    throw ScriptError(command.line, fmt::format("no other player in view wears {}", item));
+}
+
+void Stage::SeeSign(const Command& command) {
+  Current(command);
+  const std::string& text = command.words[0];
+  const auto found = [&] {
+    current_->Game();
+    return SomeoneInView([&](const platform::SceneObject& figure) { return SignHolds(figure, text); });
+  };
+  if (!WaitUntil(found, command.words.size() > 1 ? Number(command, 1) : 5, command.line))
+    throw ScriptError(command.line, fmt::format("no sign over another player in view holds \"{}\"", text));
+}
 
 void Stage::SeePlayers(const Command& command) {
   Current(command);

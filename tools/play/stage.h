@@ -59,6 +59,8 @@ class Stage {
   void HoldsClipboard(const Command& command);  // In clipboard.cpp.
   void SeePlayers(const Command& command);      // In players_in_view.cpp.
   void SeeMoved(const Command& command);
+  void SeeWearing(const Command& command);
+  void SeeSign(const Command& command);
   void SeeScenery(const Command& command);  // In scenery_in_view.cpp.
   void BoardTimes(const Command& command);  // In board_times.cpp.
   void Floor(const Command& command);       // In floors.cpp.

@@ -50,6 +50,16 @@ void CustomizationUI::SelectWeapon(const std::string& group) {
   Refresh(false);
 }
 
+void CustomizationUI::OnStart() {
+  const bool known = std::ranges::any_of(weaponSections, [](SectionFilterBlock* tab) {
+    return tab && tab->sectionID == CustomizationMain::LastSection();
+  });
+  if (!known && !weaponSections.empty() && weaponSections.front()) {
+    CustomizationMain::SetLastSection(weaponSections.front()->sectionID);
+  }
+  Refresh(false);
+}
+
 void CustomizationUI::UpdateSelected() {
   for (CustomizableItem* item : myItems) {
     if (item) item->Deactivate();

@@ -33,6 +33,8 @@ class CustomizationUI : public SelectedItemsController {
   void UpdateSelected();
   void UpdateFitlers();
   void CloseDropdown();
+  /// Opens on the group shown last, or on the first tab when that is none of its own.
+  void OnStart() override;
 
   std::vector<platform::Ref<SectionFilterBlock>> weaponSections;
   Helpers::BoolEventGroup onRefresh;

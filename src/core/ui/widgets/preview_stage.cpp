@@ -16,7 +16,9 @@ struct StagePlaces {
 }  // namespace
 
 void PreviewStage::Describe(platform::Type<PreviewStage>& type) {
-  type.Field("stage", &PreviewStage::stage).Field("image", &PreviewStage::image);
+  type.Field("stage", &PreviewStage::stage)
+      .Field("image", &PreviewStage::image)
+      .Field("turned", &PreviewStage::turned);
 }
 
 void PreviewStage::OnCreate() {
@@ -25,6 +27,7 @@ void PreviewStage::OnCreate() {
   platform::SceneObject& made = stage.Instantiate({40.0f * static_cast<float>(place), -1000, 0}, {});
   made_ = &made;
   if (image) image->camera = made.GetBelow<platform::Camera>();
+  if (turned) turned->target = made.Find("Turntable");
 }
 
 void PreviewStage::OnDestroy() {

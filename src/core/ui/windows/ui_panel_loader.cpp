@@ -27,4 +27,9 @@ platform::SceneObject* UIPanelLoader::Load(const std::string& path) {
   return panel && canvas ? &panel->Instantiate(canvas) : nullptr;
 }
 
+void UIPanelLoader::LoadOwn() {
+  if (opened_ && !opened_->Doomed()) return;
+  opened_ = Load(panelPath);
+}
+
 }  // namespace Utility

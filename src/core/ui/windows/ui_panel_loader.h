@@ -14,10 +14,14 @@ class UIPanelLoader : public platform::Component {
 
   /// None when there is no such template or no message canvas.
   static platform::SceneObject* Load(const std::string& path);
-  void LoadOwn() { Load(panelPath); }
+  /// A panel of its own that is still open is not opened again, as when a path names its section twice.
+  void LoadOwn();
   void Close() { Object().Destroy(); }
 
   std::string panelPath;
+
+ private:
+  platform::Ref<platform::SceneObject> opened_;
 };
 
 }  // namespace Utility

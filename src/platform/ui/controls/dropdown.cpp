@@ -58,10 +58,14 @@ void Dropdown::Choose(int index) {
 }
 
 void Dropdown::BuildList() {
-  for (SceneObject* child : list->Children()) child->Destroy();
+  for (SceneObject* entry : entries_) {
+    if (entry) entry->Destroy();
+  }
+  entries_.clear();
   if (!entryTemplate) return;
   for (std::size_t i = 0; i < options.size(); ++i) {
     SceneObject& entry = entryTemplate.Instantiate(list.Get());
+    entries_.emplace_back(&entry);
     if (auto* label = entry.Find("Label") ? entry.Find("Label")->Get<Text>() : nullptr)
       label->text = options[i].text;
     if (SceneObject* icon = entry.Find("Icon")) {

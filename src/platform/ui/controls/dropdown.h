@@ -11,7 +11,8 @@ namespace platform {
 
 /// A control that opens a list of entries, each a text with an optional picture; choosing one makes it the
 /// value and closes the list. The list is an object of the scene, shown while open, and each entry a copy
-/// of `entryTemplate` with a `Button`, a `Label` text and an `Icon` image. A specialisation can make a
+/// of `entryTemplate` with a `Button`, a `Label` text and an `Icon` image, added after the list's own
+/// children. A specialisation can make a
 /// blocker when the list opens, to catch touches beside it; by default there is none, and a second click on
 /// the control closes the list.
 class Dropdown : public Control {
@@ -50,6 +51,7 @@ class Dropdown : public Control {
   virtual void DestroyBlocker(SceneObject* blocker);
 
  private:
+  std::vector<Ref<SceneObject>> entries_;
   Ref<SceneObject> blocker_;
   bool shown_ = false;
 };
