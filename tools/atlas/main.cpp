@@ -82,6 +82,7 @@ class AtlasMaker {
   }
 
   static void Write(const std::string& path, std::string_view bytes) {
+    fs::create_directories(fs::path(path).parent_path());
     std::string error;
     if (!platform::WriteFileSafely(path, bytes, &error)) throw std::runtime_error(path + ": " + error);
   }
