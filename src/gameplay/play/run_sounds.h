@@ -2,6 +2,7 @@
 
 #include "core/audio/sound_item.h"
 #include "platform/scene/component.h"
+#include "platform/scene/event.h"
 
 namespace Gameplay {
 
@@ -14,7 +15,9 @@ class RunSounds : public platform::Component {
 
   platform::Ref<SoundItem> jump;
   platform::Ref<SoundItem> landing;
-  float airSeconds = 0.25f;  ///< Shorter times in the air, such as over a seam, land without a sound.
+  float airSeconds = 0.25f;     ///< Shorter times in the air, such as over a seam, land without a sound.
+  platform::Event<> onJump;     ///< With the jump's sound, for what else shows a jump.
+  platform::Event<> onLanding;  ///< With the landing's.
 
  private:
   bool grounded_ = true;

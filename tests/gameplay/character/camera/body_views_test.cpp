@@ -35,6 +35,8 @@ TEST_F(BodyViewsTest, EachViewTurnsWithTheBodyTheShortWayAndOnlyOneDraws) {
     cameras.SelectCamera(view);
     platform::SceneObject& eye = Camera(view == ViewType::FirstPerson ? "Eyes" : "Chase");
     ASSERT_EQ(platform::Camera::AllRunning(), std::vector{eye.Get<platform::Camera>()});
+    EXPECT_EQ(body->Find("Eyes/Hands")->Active(), view == ViewType::FirstPerson)
+        << "hands only in the first person";
     for (int frame = 0; frame < 200; ++frame) {
       look->SetTemp({frame < 100 ? 13 : -17, 0});
       Step();
