@@ -1,10 +1,15 @@
+#include <set>
+
+#include "core/data/catalog/total_items_storage.h"
 #include "economy/inventory/customization_main.h"
 #include "economy/wardrobe/custom_item_storage.h"
+#include "economy/wardrobe/customization_equiped_inspector.h"
 #include "economy/wardrobe/material_changing_item.h"
 #include "economy/wardrobe/resource_generating_item.h"
 #include "economy/wardrobe/selected_items_controller.h"
 #include "economy/wardrobe/weapon_block.h"
 #include "economy_test.h"
+#include "platform/base/names.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/assets/resources.h"
 
@@ -254,6 +259,45 @@ TEST_F(Wardrobe, AGroupedSlotRendersOnlyWhileItsGroupIsChosen) {
   manager.WeaponSelect("nothing");
   Step();
   EXPECT_THAT(ChildNames(gun), IsEmpty());
+}
+
+}  // namespace
+}  // namespace Customization
+
+namespace Customization {
+namespace {
+
+struct ShippedWardrobe : support::EconomyTest {};
+
+// Every wearable of the shipped catalogue dresses the shipped figure in a look of its own, and shows its
+// own icon.
+TEST_F(ShippedWardrobe, EveryWearableDressesTheFigureInALookOfItsOwn) {
+  auto& figure = *Spawn(R"({"template": "character/Figure"})").Get<CustomizationEquipedInspector>();
+  Step();
+  const auto wears = [&](const std::string& id) {
+    for (const platform::MeshRenderer* part : figure.Object().GetAllBelow<platform::MeshRenderer>()) {
+      if (part->Object().Doomed()) continue;
+      if (part->Object().name == id) return true;
+      for (const platform::Material& material : part->Materials()) {
+        if (material.Name().starts_with(id + "_")) return true;
+      }
+    }
+    return false;
+  };
+  std::set<std::string> icons;
+  int wearables = 0;
+  for (const SectionItem& item : TotalItemsStorage::ActiveItems()) {
+    const std::string group(platform::EnumName(item.typeInfo));
+    if (group != "skin" && group != "hairstyle" && group != "outerwear" && group != "trousers" &&
+        group != "shoes")
+      continue;
+    ++wearables;
+    figure.GenerateFromSyncGroup(SelectedItemsController::SyncGroup({{group, item.id}}));
+    Step();
+    EXPECT_TRUE(wears(item.id)) << item.id;
+    EXPECT_TRUE(icons.insert(item.iconName).second) << item.id << " shares its icon";
+  }
+  EXPECT_EQ(wearables, 41);
 }
 
 }  // namespace
