@@ -1,5 +1,6 @@
 #include "core/ui/navigation/menu_entry_hooks.h"
 #include "engagement/vote/vt_main.h"
+#include "platform/device/device.h"
 #include "platform/scene/preferences.h"
 #include "platform/scene/world.h"
 #include "platform/ui/screen_reader.h"
@@ -46,6 +47,15 @@ TEST_F(VoteTest, EveryThirdCountedRunAsksUntilThePlayerRated) {
   for (int run = 0; run < 4; ++run) EXPECT_FALSE(Run());
   EXPECT_EQ(platform::Preferences::GetInt(vt_Main::kLaunchesKey), 0);
   EXPECT_EQ(platform::Preferences::GetInt(vt_Main::kVoteKey), 4);
+}
+
+TEST_F(VoteTest, FiveStarsOpenTheStorePage) {
+  for (int run = 0; run < 2; ++run) Run();
+  ASSERT_TRUE(Run());
+  Tap("Star5");
+  EXPECT_THAT(platform::Slot<platform::Device>().OpenedAddresses(),
+              testing::ElementsAre(platform::Singleton<vt_Mono>()->GPLink));
+  EXPECT_THAT(platform::Singleton<vt_Mono>()->GPLink, testing::StartsWith("https://"));
 }
 
 }  // namespace
