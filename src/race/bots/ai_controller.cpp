@@ -101,9 +101,9 @@ void ai_Controller::SetUp() {
       sphere.meets = players;
     });
   }
-  if (AsyncInstance_) AsyncInstance_->Destroy();
+  if (AsyncInstance) AsyncInstance->Destroy();
   const std::string className = "AI.Behaviors." + _BehaviorType;
-  AsyncInstance_ = Behaviors::BehaviorRegistry::Async(className + ".AsyncProcess", *this);
+  AsyncInstance = Behaviors::BehaviorRegistry::Async(className + ".AsyncProcess", *this);
   SyncInstance_ = Behaviors::BehaviorRegistry::Sync(className + ".SyncProcess", *this);
   if (!SyncInstance_) Debugger::Error("<ai_Controller> [SetUp] there is no behaviour " + className);
 }
@@ -132,8 +132,8 @@ void ai_Controller::OnDestroy() {
   if (waitsForVoxels_)
     GlobalEventSystem::ges_Main::RemoveListener(GlobalEventSystem::Keys::kVoxelModelsPlaced,
                                                 {this, &ai_Controller::VoxelReloadWaiter});
-  if (AsyncInstance_) AsyncInstance_->Destroy();
-  AsyncInstance_.reset();
+  if (AsyncInstance) AsyncInstance->Destroy();
+  AsyncInstance.reset();
 }
 
 bool ai_Controller::ClientStays() const {
@@ -142,7 +142,7 @@ bool ai_Controller::ClientStays() const {
 }
 
 void ai_Controller::PauseAsync(bool paused) {
-  if (AsyncInstance_) AsyncInstance_->AsyncPause(paused);
+  if (AsyncInstance) AsyncInstance->AsyncPause(paused);
 }
 
 void ai_Controller::CallAction(const std::string& name) {
@@ -183,8 +183,8 @@ void ai_Controller::VoxelReloadWaiter() {
 }
 
 void ai_Controller::Pause(bool state) {
-  if (!AsyncInstance_) return;
-  AsyncInstance_->AsyncPause(state);
+  if (!AsyncInstance) return;
+  AsyncInstance->AsyncPause(state);
   if (SyncInstance_) SyncInstance_->SyncPause(state);
 }
 

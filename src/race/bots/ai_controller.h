@@ -125,7 +125,7 @@ class ai_Controller : public platform::Component,
   std::optional<Behaviors::ai_BehaviorParameters> BehaviorParameters_;
   std::map<int, TrackingObject> _TrackingObjects;
   std::vector<TrackingObject> TrackingObjectTrash;
-  std::unique_ptr<Behaviors::AsyncProcess> AsyncInstance_;
+  std::unique_ptr<Behaviors::AsyncProcess> AsyncInstance;
   std::unique_ptr<Behaviors::SyncProcess> SyncInstance_;
   platform::Ref<platform::Collider> vision_;
   bool _IsAutoRespawn = true;

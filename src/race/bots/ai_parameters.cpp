@@ -32,6 +32,9 @@ VELTO_ASSET(ai_Parameters);
 void ai_Parameters::Describe(platform::Type<ai_Parameters>& type) {
   type.Field("PlayerLayers", &ai_Parameters::PlayerLayers)
       .Field("SpawnTimer", &ai_Parameters::SpawnTimer)
+      .Field("baseBotPrefab", &ai_Parameters::baseBotPrefab)
+      .Field("prototypesPath", &ai_Parameters::prototypesPath)
+      .Field("finalPrefabsPath", &ai_Parameters::finalPrefabsPath)
       .Field("BotsPrefabs", &ai_Parameters::BotsPrefabs)
       .Field("BehaviorTypes", &ai_Parameters::BehaviorTypes);
 }

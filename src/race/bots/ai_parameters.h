@@ -50,8 +50,12 @@ struct ai_Parameters {
   /// The first set of that name, or null.
   const Behaviors::ai_BehaviorParameters* Behavior(const std::string& name) const;
 
-  platform::LayerMask PlayerLayers;      ///< Whose roots a bot sees.
-  float SpawnTimer = 2;                  ///< Seconds between two bots.
+  platform::LayerMask PlayerLayers;  ///< Whose roots a bot sees.
+  float SpawnTimer = 2;              ///< Seconds between two bots.
+  // Where the editor keeps its bot templates; nothing in the game reads them.
+  std::string baseBotPrefab;
+  std::string prototypesPath;
+  std::string finalPrefabsPath;
   std::vector<std::string> BotsPrefabs;  ///< A bot comes from the template "AI/BotPrefabs/" and one of these.
   std::vector<Behaviors::ai_BehaviorParameters> BehaviorTypes;
 };

@@ -220,13 +220,16 @@ void SyncProcess::SyncUpdate() {
   }
 }
 
-void SyncProcess::FindNextPosition() {
-  const float radius = Controller.BehaviorParameters()->VisionRadius;
-  const Vec3 origin = Controller.Object().Position();
+// A point of the walkable ground near a random point within `radius` of `origin`.
+std::optional<Vec3> SyncProcess::RandomNavSphere(Vec3 origin, float radius) {
   ai_SceneController* spawner = ai_SceneController::Instance();
   const platform::NavMesh* mesh = spawner ? spawner->NavMesh() : nullptr;
+  return mesh ? mesh->NearestPoint(origin + InsideUnitSphere() * radius, radius) : std::nullopt;
+}
+
+void SyncProcess::FindNextPosition() {
   const std::optional<Vec3> target =
-      mesh ? mesh->NearestPoint(origin + InsideUnitSphere() * radius, radius) : std::nullopt;
+      RandomNavSphere(Controller.Object().Position(), Controller.BehaviorParameters()->VisionRadius);
   if (!target) {
     Controller.CurrentMovementPath.clear();
     currentPathCorner = 0;

@@ -41,6 +41,7 @@ class SyncProcess : public Behaviors::SyncProcess {
   bool IsOut() const;
   void Turn(platform::Vec3 dir, float dt);
   void FindNextPosition();
+  static std::optional<platform::Vec3> RandomNavSphere(platform::Vec3 origin, float radius);
   void CalculatePath(platform::Vec3 target);
   void SetMooving(const char* state);
 

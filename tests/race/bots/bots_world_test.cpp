@@ -2,6 +2,7 @@
 #include <set>
 
 #include "bot_world.h"
+#include "gameplay/character/states/states_controller.h"
 #include "race/bots/ai_main.h"
 #include "race/bots/ai_scene_controller.h"
 #include "session/multiplier_main_manager.h"
@@ -52,6 +53,32 @@ TEST_F(BotWorldTest, EveryClientSeesTheSameBotsMoveAndALateJoinerToo) {
     for (const int id : Bots("ann"))
       EXPECT_LT(glm::distance(Place(name, id), Place("ann", id)), 1.5f) << name << "'s copy of " << id;
   }
+}
+
+TEST_F(BotWorldTest, ACopyOfABotLivesByTheMastersStream) {
+  Race("ann");
+  ASSERT_TRUE(WaitForBots("ann", 1, 3));
+  AI::ai_SceneController::Instance()->SetCanJoinBot(false);
+  Race("bob");
+  world.Wait(2);
+  const int id = Bots("ann").front();
+  ASSERT_EQ(Bots("bob"), Bots("ann"));
+  const float velocity = Bot("ann", id).Velocity();
+  EXPECT_NEAR(Bot("bob", id).Velocity(), velocity, 1) << "as of the last stream";
+
+  Bot("ann", id).SetIsFinished(true);
+  world.Wait(0.5);
+  AI::ai_Controller& copy = Bot("bob", id);
+  EXPECT_TRUE(copy.IsFinished());
+  EXPECT_EQ(copy.States->GetState(Gameplay::StatesController::StateType::Reactions), "death");
+
+  copy.SetIsOnGround(false);
+  copy.Object().SetPosition({0, -0.5f, -2});
+  copy.SetIsOnGround(true);
+  EXPECT_NEAR(copy.Object().Position().y, 0, 1e-4f) << "a copy that lands is put on the ground";
+  copy.Object().SetPosition({0, 0.5f, -2});
+  copy.SetIsOnGround(true);
+  EXPECT_NEAR(copy.Object().Position().y, 0.5f, 1e-4f) << "one that stood already stays";
 }
 
 TEST_F(BotWorldTest, APlayerWhoComesIntoAFullRoomTakesThePlaceOfOneBotOnly) {
