@@ -54,6 +54,10 @@ void Effects(const Output& out) {
   Play(finish, {{0.3, 0.8, 60, 0.8f}}, Wave::triangle, 0.4);
   out.Write("effects/finish", finish, 0.6f, false);
 
+  Samples coin;
+  Play(coin, {{0, 0.07, 83, 0.8f}, {0.06, 0.3, 88, 1}}, Wave::square, 0.09);
+  out.Write("effects/coin", coin, 0.4f, false);
+
   Samples button;
   Play(button, {{0, 0.05, 84, 1}}, Wave::triangle, 0.015);
   out.Write("effects/button", button, 0.4f, false);

@@ -115,12 +115,15 @@ void LootManager::UpdateItemState(LootItem& item) {
   RoomUpdatesController::UpdatePackage(self->GenerateItemSyncInfo(item), self);
 }
 
+// The displays are brought up to date at once, since a pick-up's own wires run before it is counted.
 void LootManager::Collect(const std::string& itemId, int ammount) {
-  if (LootManager* self = Instance()) self->collectedDictionary[itemId] += ammount;
+  LootManager* self = Instance();
+  if (self) self->collectedDictionary[itemId] += ammount;
   SectionItemBase item;
   item.itemId = itemId;
   item.action = "add;" + std::to_string(ammount);
   platform::Slot<LootHooks>().parseAction(item);
+  if (self) self->DisplayCollected();
 }
 
 // Every change of the record applies all loot packages again. One that cannot be read is left out, and

@@ -50,7 +50,9 @@ void Text::Describe(Type<Text>& type) {
       .Field("valign", &Text::valign)
       .Field("shadow", &Text::shadow)
       .Method(
-          "SetText", +[](Text& label, const std::string& text) { label.text = text; });
+          "SetText", +[](Text& label, const std::string& text) { label.text = text; })
+      .Method(
+          "SetText", +[](Text& label, int number) { label.text = std::to_string(number); });
 }
 
 std::string Text::PlainText() const {
