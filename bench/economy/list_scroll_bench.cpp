@@ -15,8 +15,8 @@
 
 namespace {
 
-/// The market's longest tab, its suits, scrolled up and down in the menu, drawn at 1280x720.
-void MarketScroll(benchmark::State& state) {
+/// The longest tab of a window of the menu, scrolled up and down, drawn at 1280x720.
+void ScrollList(benchmark::State& state, const char* window, const char* name) {
   const support::TempFolder serverData;
   const support::ServerProcess server(serverData.Path());
   const support::TempFolder data;
@@ -29,13 +29,13 @@ void MarketScroll(benchmark::State& state) {
     app->Step();
     usleep(500);
   }
-  if (!Utility::UIPanelLoader::Load("MarketWindow")) return state.SkipWithError("no market");
+  if (!Utility::UIPanelLoader::Load(window)) return state.SkipWithError("no such window");
   for (int frame = 0; frame < 60; ++frame) app->Step();
   platform::ScrollView* list = nullptr;
   for (platform::ScrollView* view : platform::FindAll<platform::ScrollView>()) {
     if (view->Range().y > 0) list = view;
   }
-  if (!list) return state.SkipWithError("the suits do not scroll");
+  if (!list) return state.SkipWithError("the list does not scroll");
 
   platform::OffscreenRenderer renderer;
   renderer.Draw(platform::PlanScene());
@@ -47,11 +47,18 @@ void MarketScroll(benchmark::State& state) {
     app->Step();
     renderer.Draw(platform::PlanScene());
   }
-  bench::Report(
-      state,
-      {.name = "Pictures of the market's suits while scrolled, 1280x720", .unit = "a second", .atLeast = 60},
-      static_cast<double>(state.iterations()) / (platform::SystemClock().Seconds() - begin));
+  bench::Report(state, {.name = name, .unit = "a second", .atLeast = 60},
+                static_cast<double>(state.iterations()) / (platform::SystemClock().Seconds() - begin));
+}
+void MarketScroll(benchmark::State& state) {
+  ScrollList(state, "MarketWindow", "Pictures of the market's suits while scrolled, 1280x720");
 }
 BENCHMARK(MarketScroll)->Iterations(120)->Repetitions(5)->DisplayAggregatesOnly();
+
+// Its figure is filmed into a texture in every picture as well.
+void WardrobeScroll(benchmark::State& state) {
+  ScrollList(state, "CustomizationWindow", "Pictures of the wardrobe's suits while scrolled, 1280x720");
+}
+BENCHMARK(WardrobeScroll)->Iterations(120)->Repetitions(5)->DisplayAggregatesOnly();
 
 }  // namespace
