@@ -1,4 +1,5 @@
 #include "economy/currency/currency_main.h"
+#include "economy/economy_test.h"
 #include "economy/install.h"
 #include "economy/inventory/customization_main.h"
 #include "economy/market/marketplace_items.h"
@@ -6,6 +7,7 @@
 #include "engagement/ads/ads_main.h"
 #include "engagement/ads/in_game_ads_controller.h"
 #include "engagement/ads/local_ads.h"
+#include "engagement/ads/native_ads.h"
 #include "engagement/install.h"
 #include "platform/scene/preferences.h"
 #include "platform/scene/scene_object.h"
@@ -225,6 +227,40 @@ TEST_F(Ads, TheStandInVideoCountsDownAndPaysOnlyWhenItRanToItsEnd) {
   Step();
   EXPECT_EQ(Recorder::Take(), "not watched watched ");
   EXPECT_THAT(Screen(), testing::Not(testing::HasSubstr("Video ad")));
+}
+
+}  // namespace
+}  // namespace AdvertisingSystem
+
+namespace AdvertisingSystem {
+namespace {
+
+struct OwnOffers : support::EconomyTest {
+  OwnOffers() {
+    Catalogue("TotalItemsStorage", R"({"items": [
+        {"id": "a", "typeInfo": "skin", "rarity": 0}, {"id": "b", "typeInfo": "skin", "rarity": 0},
+        {"id": "c", "typeInfo": "skin", "rarity": 3}, {"id": "d", "typeInfo": "skin", "rarity": 5}]})");
+    Catalogue("NativeAdsStorage", R"({"ads": [
+        {"id": "offer_a", "itemId": "a", "productInfo": "offer_a"}, {"id": "offer_b", "itemId": "b", "productInfo": "offer_b"},
+        {"id": "offer_c", "itemId": "c", "productInfo": "offer_c"}, {"id": "offer_d", "itemId": "d", "productInfo": "offer_d"}]})");
+    Customization::CustomizationMain::AddItem("d", 1, "skin", Utility::SavePriority::NotImportant);
+  }
+};
+
+TEST_F(OwnOffers, OnePerRarityAmongTheItemsThePlayerLacksLowestFirst) {
+  for (int draw = 0; draw < 20; ++draw) {
+    const std::vector<AddInfo> picks = NativeAds::GenerateMultipleAdds();
+    ASSERT_EQ(picks.size(), 2u);
+    EXPECT_TRUE(picks[0].itemId == "a" || picks[0].itemId == "b");
+    EXPECT_EQ(picks[1].itemId, "c");
+    EXPECT_NE(NativeAds::GenerateAdd()->itemId, "d");
+  }
+  for (const char* id : {"a", "b", "c"})
+    Customization::CustomizationMain::AddItem(id, 1, "skin", Utility::SavePriority::NotImportant);
+  EXPECT_TRUE(NativeAds::GenerateMultipleAdds().empty());
+  EXPECT_FALSE(NativeAds::GenerateAdd());
+  EXPECT_FALSE(NativeAds::TryShow(0));
+  EXPECT_FALSE(NativeAds::TryShowMultiple(0));
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "engagement/ads/native_ads.h"
 
 #include <algorithm>
+#include <map>
 
 #include "core/app/server_time_pinger.h"
+#include "core/data/catalog/total_items_storage.h"
 #include "economy/inventory/customization_main.h"
 #include "economy/market/qz_marketplace_ui.h"
 #include "platform/scene/app.h"
@@ -28,6 +30,46 @@ std::optional<AddInfo> NativeAds::GenerateAdd(const std::string& itemId) {
   const auto found =
       std::ranges::find_if(ads, [&](const AddInfo& ad) { return ad.active() && ad.itemId == itemId; });
   return found == ads.end() ? std::nullopt : std::optional(*found);
+}
+
+std::optional<AddInfo> NativeAds::GenerateAdd() {
+  std::vector<const AddInfo*> lacking;
+  for (const AddInfo& ad : NativeAdsStorage::Ads()) {
+    if (!CustomizationMain::ItemExist(ad.itemId)) lacking.push_back(&ad);
+  }
+  if (lacking.empty()) return std::nullopt;
+  return *lacking[platform::Random().Int(0, static_cast<int>(lacking.size()))];
+}
+
+std::vector<AddInfo> NativeAds::GenerateMultipleAdds() {
+  std::map<int, std::vector<const AddInfo*>> byRarity;
+  for (const AddInfo& ad : NativeAdsStorage::Ads()) {
+    if (!CustomizationMain::ItemExist(ad.itemId)) byRarity[ad.rarity()].push_back(&ad);
+  }
+  std::vector<AddInfo> picks;
+  for (int rarity = 0; rarity <= Customization::TotalItemsStorage::MaxRarity; ++rarity) {
+    const auto found = byRarity.find(rarity);
+    if (found == byRarity.end()) continue;
+    const auto& group = found->second;
+    picks.push_back(*group[platform::Random().Int(0, static_cast<int>(group.size()))]);
+  }
+  return picks;
+}
+
+bool NativeAds::TryShow(float timer) {
+  if (!Helpers::ServerTimePinger::ServerConnectionReached()) return false;
+  const std::optional<AddInfo> offer = GenerateAdd();
+  if (!offer) return false;
+  ShowAdd(*offer, timer, {});
+  return true;
+}
+
+bool NativeAds::TryShowMultiple(float timer) {
+  if (!Helpers::ServerTimePinger::ServerConnectionReached()) return false;
+  const std::vector<AddInfo> offers = GenerateMultipleAdds();
+  if (offers.empty()) return false;
+  ShowMultipleAdds(offers, timer, std::nullopt, {});
+  return true;
 }
 
 bool NativeAds::TryShowGroup(float timer, std::function<void()> onClose) {
