@@ -49,6 +49,8 @@ void CustomizationBlockBase::GenerateUI(const std::any& info) {
   for (platform::Image* renderer : rarityRenderers) {
     if (renderer) renderer->Object().SetActive(item != nullptr);
   }
+  // A tile goes by its item's id, so that it can be found on the screen.
+  Object().name = item ? item->id : "Blank";
   if (!item) {
     tempInfo.reset();
     return;
