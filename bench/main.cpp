@@ -57,7 +57,7 @@ class TableReporter : public benchmark::BenchmarkReporter {
 }  // namespace bench
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::string_view(argv[1]) == bench::kCourseRunFlag) return bench::RunCourse();
+  if (argc >= 2 && std::string_view(argv[1]) == bench::kCourseRunFlag) return bench::RunCourse(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
   bench::TableReporter table;
