@@ -93,7 +93,10 @@ bool InGameAdsController::IntersistalAllowed() {
 }
 
 void InGameAdsController::ShowLocalAd() {
-  if (NativeAds::TryShowGroup(0, AllowBanner)) IntersistalShown();
+  if (!NativeAds::TryShowGroup(0, AllowBanner)) return;
+  // The offer takes the screen; the banner comes back when it closes.
+  AdsMain::BannerDestroy(false, true);
+  IntersistalShown();
 }
 
 void InGameAdsController::IntersistalShown() {
