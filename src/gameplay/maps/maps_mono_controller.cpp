@@ -47,6 +47,9 @@ void MapsMonoController::HideSplash() {
 void MapsMonoController::TryConnectToLoby(bool isOnline, bool callEvents) {
   AppQuellicStratum::am_Stratum::Event("Buttons", "Play", isOnline ? "Online" : "Offline");
   MultiplierMainManager::SetOnlineAvailable(isOnline);
+  // The last run may have been alone; the menu's lobby is that of open rooms until a launch says otherwise.
+  if (isOnline && MultiplierMainManager::CurrentMode() == RoomType::ofline)
+    MultiplierMainManager::SetCurrentMode(RoomType::standardMP);
   if (loadingSplashScreen) loadingSplashScreen->SetActive(true);
   platform::Ref<MapsMonoController> self(this);
   MultiplierMainManager::ConnectToLobby(
