@@ -7,14 +7,14 @@
 #include "economy/cases/roulette_block.h"
 #include "platform/scene/assets/template.h"
 #include "platform/scene/routine.h"
-#include "platform/ui/ui_group.h"
+#include "platform/ui/controls/control.h"
 #include "platform/ui/ui_rect.h"
 
 namespace Marketplace::Roulette {
 
 /// The roulette strip: cells that each show a drop of the case slide through a window, slow down and stop,
 /// and the drop in the middle cell is the result. Nothing is chosen in advance: every cell draws its drop
-/// when it is filled. The window's input is off while the strip moves.
+/// when it is filled. The spin control is off while the strip moves.
 class RouletteSpinner : public platform::Component {
  public:
   enum class AxisEnum { horizontal, vertical };
@@ -48,7 +48,7 @@ class RouletteSpinner : public platform::Component {
   float stopSpeed = 4;                      ///< At or below it the strip stops at the next cell boundary.
   float animateSpeed = 1.5f;                ///< How fast it slows, per second, and the speed it slows to.
   float dropPanelShowDelay = 0.8f;          ///< Seconds between the stop and the result.
-  platform::Ref<platform::UiGroup> inputHandler;
+  platform::Ref<platform::Control> inputHandler;  ///< The spin control, off while the strip moves.
 
   platform::Ref<platform::SceneObject> moovingChild;
   platform::Ref<platform::SceneObject> lastMoovedChild;
