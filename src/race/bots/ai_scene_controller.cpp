@@ -10,6 +10,7 @@
 #include "platform/scene/world.h"
 #include "race/bots/ai_main.h"
 #include "race/bots/ai_parameters.h"
+#include "race/rules/race_game_manager.h"
 #include "session/multiplier_main_manager.h"
 
 namespace AI {
@@ -83,9 +84,11 @@ void ai_SceneController::ActivateBlock(const platform::Args& o) {
 
 void ai_SceneController::OnUpdate() { SpawnStep(); }
 
-// The timer keeps growing while the room is full, so that a place that comes free gets a bot at once.
+// The timer keeps growing while the room is full, so that a place that comes free gets a bot at once. Where
+// the room races, a bot waits for the race's record, or it would never be listed in it.
 void ai_SceneController::SpawnStep() {
   if (!SPoint() || IsStarted) return;
+  if (MultiplierSystem::RaceGameManager::Instance() && !MultiplierSystem::RaceGameManager::Info()) return;
   spawnTimer += platform::Time::Delta();
   const std::shared_ptr<Scriptables::ai_Parameters> parameters = Scriptables::ai_Parameters::Instance();
   if (!parameters || spawnTimer < parameters->SpawnTimer || !MultiplierMainManager::IsMaster() ||

@@ -26,6 +26,19 @@ TEST_F(BotWorldTest, ALonePlayerOfflineGetsABotEveryTwoSecondsUntilTheRoomIsFull
   EXPECT_THAT(BotRacers("ann"), SizeIs(capacity - 1)) << "each races under a name";
 }
 
+TEST_F(BotWorldTest, BotsWaitForTheRaceOfTheirRoom) {
+  Offline("ann");
+  ASSERT_TRUE(WaitInRoom("ann"));
+  Manager("ann").raceInfo.reset();
+  const std::size_t before = Bots("ann").size();
+  world.Wait(4);
+  EXPECT_THAT(Bots("ann"), SizeIs(before)) << "no race to list them in yet";
+  world.Player("ann");
+  RaceGameManager::TryJoinRace();
+  ASSERT_TRUE(WaitForBots("ann", static_cast<int>(before) + 2, 6));
+  EXPECT_THAT(BotRacers("ann"), SizeIs(2)) << "each one that came races";
+}
+
 TEST_F(BotWorldTest, EveryClientSeesTheSameBotsMoveAndALateJoinerToo) {
   Race("ann");
   ASSERT_TRUE(WaitForBots("ann", 2, 6));
