@@ -32,6 +32,7 @@ struct MarketScreen : support::EconomyTest {
         {"id": "blue", "typeInfo": "skin", "displayName": "Blue", "belongedSection": ["skin"]},
         {"id": "hidden", "typeInfo": "skin", "active": false, "belongedSection": ["skin"]},
         {"id": "box", "typeInfo": "lootbox", "displayName": "Box", "belongedSection": ["cases"]},
+        {"id": "box_pack", "typeInfo": "lootbox", "displayName": "Boxes", "belongedSection": ["cases"]},
         {"id": "no_ads", "typeInfo": "other", "displayName": "No ads", "belongedSection": ["other"]},
         {"id": "kit", "typeInfo": "kit", "displayName": "Kit", "belongedSection": ["kits"]},
         {"id": "hat", "typeInfo": "hairstyle", "displayName": "Hat", "requiredItems": ["blue"], "belongedSection": ["hairstyle"]}]})");
@@ -146,15 +147,17 @@ TEST_F(MarketScreen, AShortPurchaseOffersThePackThatCoversIt) {
   EXPECT_EQ(Coins(), 10);
 }
 
-TEST_F(MarketScreen, TheRewardOffersEquipOnlyForWhatCanBeWornNow) {
+TEST_F(MarketScreen, TheRewardOffersEquipForWhatCanBeWornNowAndOpenForACase) {
   struct Case {
     const char* item;
     bool equip;
+    bool open = false;
   };
   for (const Case& entry : std::vector<Case>{{"red", true},
                                              {"kit", true},
                                              {"hat", false},
-                                             {"box", false},
+                                             {"box", false, true},
+                                             {"box_pack", false},
                                              {"soft", false},
                                              {"no_ads", false}}) {
     const auto item = Customization::TotalItemsStorage::GetItem(entry.item, true, false);
@@ -163,6 +166,7 @@ TEST_F(MarketScreen, TheRewardOffersEquipOnlyForWhatCanBeWornNow) {
     Wait(0.5);
     EXPECT_TRUE(Shown("Take")) << entry.item;
     EXPECT_EQ(Shown("Equip"), entry.equip) << entry.item;
+    EXPECT_EQ(Shown("Open"), entry.open) << entry.item;
     UI::Messages::MessageManager::MessageObject()->Close(true);
     Step();
   }
