@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include "assembly/game.h"
+#include "core/ui/lists/section_filter_block.h"
 #include "core/ui/windows/ui_panel_loader.h"
 #include "figure.h"
 #include "platform/base/clock.h"
@@ -15,8 +16,9 @@
 
 namespace {
 
-/// The longest tab of a window of the menu, scrolled up and down, drawn at 1280x720.
-void ScrollList(benchmark::State& state, const char* window, const char* name) {
+/// The longest tab of a window of the menu, scrolled up and down, drawn at 1280x720. A window that does not
+/// open on that tab is shown it first.
+void ScrollList(benchmark::State& state, const char* window, const char* name, const char* tab = nullptr) {
   const support::TempFolder serverData;
   const support::ServerProcess server(serverData.Path());
   const support::TempFolder data;
@@ -31,6 +33,12 @@ void ScrollList(benchmark::State& state, const char* window, const char* name) {
   }
   if (!Utility::UIPanelLoader::Load(window)) return state.SkipWithError("no such window");
   for (int frame = 0; frame < 60; ++frame) app->Step();
+  if (tab) {
+    for (SectionFilterBlock* filter : platform::FindAll<SectionFilterBlock>()) {
+      if (filter->sectionID == tab) filter->Select();
+    }
+    for (int frame = 0; frame < 30; ++frame) app->Step();
+  }
   platform::ScrollView* list = nullptr;
   for (platform::ScrollView* view : platform::FindAll<platform::ScrollView>()) {
     if (view->Range().y > 0) list = view;
@@ -60,5 +68,11 @@ void WardrobeScroll(benchmark::State& state) {
   ScrollList(state, "CustomizationWindow", "Pictures of the wardrobe's suits while scrolled, 1280x720");
 }
 BENCHMARK(WardrobeScroll)->Iterations(120)->Repetitions(5)->DisplayAggregatesOnly();
+
+void CasesScroll(benchmark::State& state) {
+  ScrollList(state, "CasesScreen", "Pictures of what a Legend case can give while scrolled, 1280x720",
+             "case_legend");
+}
+BENCHMARK(CasesScroll)->Iterations(120)->Repetitions(5)->DisplayAggregatesOnly();
 
 }  // namespace
