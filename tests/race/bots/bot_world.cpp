@@ -21,7 +21,8 @@ BotWorldTest::BotWorldTest() {
     for (const char* part :
          {R"({"template": "course/Start"})",
           R"({"template": "course/Deadly", "position": [0, -10, 0], "with": {"size": [80, 4, 80]}})",
-          R"({"template": "AI/BotSpawner"})"})
+          R"({"template": "AI/BotSpawner"})",
+          R"({"name": "Labels", "components": {"Canvas": {"worldScale": 1}}})"})
       platform::Template::Parse(part).Instantiate();
   };
 }

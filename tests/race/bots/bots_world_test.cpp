@@ -3,6 +3,8 @@
 
 #include "bot_world.h"
 #include "gameplay/character/states/states_controller.h"
+#include "platform/scene/world.h"
+#include "platform/ui/text.h"
 #include "race/bots/ai_main.h"
 #include "race/bots/ai_scene_controller.h"
 #include "session/multiplier_main_manager.h"
@@ -57,6 +59,11 @@ TEST_F(BotWorldTest, EveryClientSeesTheSameBotsMoveAndALateJoinerToo) {
     EXPECT_EQ(Outfit("bob", id), Outfit("ann", id)) << "bot " << id;
   }
   EXPECT_GT(outfits.size(), 1u) << "each draws its own from the catalogue";
+  world.Player("cid");
+  std::vector<std::string> labels;
+  for (const platform::Text* text : platform::FindObject("Labels")->GetAllBelow<platform::Text>())
+    labels.push_back(text->text);
+  EXPECT_THAT(labels, testing::IsSupersetOf(BotRacers("ann"))) << "each one's name floats over it";
 
   const int bot = Bots("ann").front();
   const platform::Vec3 before = Place("ann", bot);
