@@ -2,10 +2,14 @@
 
 #include "core/ui/messages/info_pop_up.h"
 #include "core/ui/messages/message_manager.h"
+#include "economy/cases/case_info_pop_up.h"
+#include "economy/cases/case_item_ui.h"
 #include "economy/cases/case_opening.h"
+#include "economy/cases/cases_window.h"
 #include "economy/cases/qz_case_block.h"
 #include "economy/cases/qz_cases_manager.h"
 #include "economy/cases/qz_roulete_ui.h"
+#include "economy/cases/roulette_logic.h"
 #include "economy/currency/currency_main.h"
 #include "economy/inventory/customization_main.h"
 #include "economy_test.h"
@@ -234,6 +238,43 @@ TEST_F(Roulette, TheCasesScreenCountsEachKindAndOpensOneOnTheRoulette) {
   EXPECT_FALSE(screen.openCaseButton->interactable);
   screen.TryOpenCase();
   EXPECT_EQ(CustomizationMain::ItemCount("box"), 1);
+}
+
+TEST_F(Roulette, ACaseTileSwapsItsPriceForOpenOnceOneIsOwned) {
+  Catalogue("MarketplaceItems",
+            R"({"marketItems": [{"id": "box", "itemId": "box", "cost": 5, "action": "add;1"}]})");
+  Spawn(R"({"components": {"QZMarketplaceUI": {"updateOnStart": false}}})");
+  auto& window = *Spawn(R"({"name": "Window", "components": {
+      "SectionFilterBlock": {"sectionID": "cases"},
+      "CasesWindow": {"content": "Tiles", "itemPrefab": "market/CaseTile", "sectionsFilters": ["."]}},
+    "children": [{"name": "Tiles", "children": [{"name": "Pattern", "active": false}]}]})")
+                      .Get<UI::Messages::CasesWindow>();
+  Step(2);
+  ASSERT_EQ(window.Section("cases")->blocks.size(), 1u);
+  platform::SceneObject& tile = window.Section("cases")->blocks[0]->Object();
+  const auto shown = [&](const char* name) { return tile.Find(name)->Active(); };
+  EXPECT_TRUE(shown("CostField") && shown("ShopButton"));
+  EXPECT_FALSE(shown("OpenButton") || shown("AmmountField") || shown("Open"));
+
+  Own(3);
+  Step();
+  EXPECT_FALSE(shown("CostField") || shown("ShopButton"));
+  EXPECT_TRUE(shown("OpenButton") && shown("AmmountField") && shown("Open"));
+  EXPECT_EQ(tile.Find("AmmountField/Count")->Get<platform::Text>()->text, "3");
+  tile.Get<CaseItemUI>()->OpenCase();
+  Step();
+  EXPECT_EQ(tile.Find("AmmountField/Count")->Get<platform::Text>()->text, "2");
+}
+
+TEST_F(Roulette, ACasesPreviewShowsOneCurrencyDropAtMost) {
+  UI::Messages::MessageManager::GenerateMessage("Box", "", {}, {}, 0, "CasePopUp",
+                                                {RouletteLogic::GetSectionDropItemsList("box", 10)});
+  Step();
+  auto* preview = dynamic_cast<UI::Messages::CaseInfoPopUp*>(UI::Messages::MessageManager::MessageObject());
+  ASSERT_NE(preview, nullptr);
+  int blocks = 0;
+  for (auto* child : preview->content->Children()) blocks += child->Active() ? 1 : 0;
+  EXPECT_EQ(blocks, 1);
 }
 
 }  // namespace
