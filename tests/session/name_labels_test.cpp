@@ -1,0 +1,42 @@
+#include "core/ui/world_space/world_canvas_element.h"
+#include "platform/scene/world.h"
+#include "platform/ui/text.h"
+#include "session_world.h"
+
+namespace session_test {
+namespace {
+
+using MultiplierSystem::MultiplierMainManager;
+
+class NameLabels : public SessionWorldTest {
+ protected:
+  /// The player's own name, and the names that float over figures in their game.
+  std::pair<std::string, std::vector<std::string>> Seen(const std::string& player) {
+    world.Player(player);
+    std::vector<std::string> names;
+    for (const auto* label : platform::FindAll<UI::WorldSpace::WorldCanvasUIElement>()) {
+      const auto* text = label->Object().GetBelow<platform::Text>();
+      if (label->Object().name == "NameLabel" && text) names.push_back(text->text);
+    }
+    return {MultiplierMainManager::LocalUser().name, names};
+  }
+};
+
+TEST_F(NameLabels, EachPlayerSeesTheOthersNameOverTheirFigureAndNeverTheirOwn) {
+  Arrive("ann");
+  ASSERT_TRUE(WaitInRoom("ann"));
+  SpawnCharacter("ann");
+  Arrive("bob");
+  ASSERT_TRUE(WaitInRoom("bob"));
+  SpawnCharacter("bob");
+  world.Wait(1);
+
+  const auto [ann, annSees] = Seen("ann");
+  const auto [bob, bobSees] = Seen("bob");
+  ASSERT_NE(ann, bob);
+  EXPECT_THAT(annSees, testing::ElementsAre(bob));
+  EXPECT_THAT(bobSees, testing::ElementsAre(ann));
+}
+
+}  // namespace
+}  // namespace session_test
