@@ -78,18 +78,21 @@ void CustomizationInspector::Describe(platform::Type<CustomizationInspector>& ty
 void CustomizationInspector::UpdateFunctionality(const platform::Args& infos) {
   const SectionItem* given = platform::ArgAt<SectionItem>(infos, 0);
   if (!given) return;
-  StartRoutine(AtEndOfFrame([item = *given] {
+  StartRoutine(AtEndOfFrame([this, item = *given] {
     if (item.renderOptions.empty()) return;
-    if (CustomizationIspectorModel* model = CustomizationIspectorModel::Instance())
-      model->UpdateUI(item.typeInfo, item.id);
+    if (CustomizationIspectorModel* model = Model()) model->UpdateUI(item.typeInfo, item.id);
   }));
 }
 
 void CustomizationInspector::OnUpdate() {
   InfoPopUP::OnUpdate();
   if (!itemRotater || itemRotater->target) return;
-  if (CustomizationIspectorModel* model = CustomizationIspectorModel::Instance())
-    AimAt(*itemRotater, model->Object(), Object());
+  if (CustomizationIspectorModel* model = Model()) AimAt(*itemRotater, model->Object(), Object());
+}
+
+CustomizationIspectorModel* CustomizationInspector::Model() const {
+  const std::vector<CustomizationIspectorModel*> own = OnStageOf<CustomizationIspectorModel>(Object());
+  return own.empty() ? CustomizationIspectorModel::Instance() : own.front();
 }
 
 void CustomizationInspectorMulti::Describe(platform::Type<CustomizationInspectorMulti>& type) {

@@ -41,6 +41,10 @@ class CustomizationInspector : public UI::Messages::InfoPopUP {
   void OnUpdate() override;
 
   platform::Ref<Utility::ItemRotater> itemRotater;
+
+ private:
+  /// The preview on its own stage, or else the first live one.
+  CustomizationIspectorModel* Model() const;
 };
 
 /// A pop-up of several items side by side, with the tile of the product that groups them.
