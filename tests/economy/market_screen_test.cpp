@@ -182,5 +182,17 @@ TEST_F(MarketScreen, AnOwnedProductsButtonEquipsItOnlyWhenAskedToCheck) {
             "<color=\"#00FA9A\">Buy</Color> 300");
 }
 
+TEST_F(MarketScreen, AnOfferForRealMoneySellsTheItemAtTheMarketsPrice) {
+  MarketItem offer;
+  offer.id = "offer_red";
+  offer.itemId = "red";
+  offer.costType = CostType::real;
+  EXPECT_EQ(QZMarketplaceUI::GenerateBuyButton(offer, {}, {}, false).name,
+            "<color=\"#00FA9A\">Buy</Color> 300");
+  offer.itemId = "no_ads";
+  EXPECT_EQ(QZMarketplaceUI::GenerateBuyButton(offer, {}, {}, false).name,
+            "<color=\"#00FA9A\">Buy</Color> Unavailable");
+}
+
 }  // namespace
 }  // namespace Marketplace

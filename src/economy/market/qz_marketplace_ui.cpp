@@ -10,6 +10,7 @@
 #include "economy/currency/currency_main.h"
 #include "economy/inventory/customization_main.h"
 #include "economy/market/market_hooks.h"
+#include "economy/market/marketplace_items.h"
 #include "platform/scene/app.h"
 #include "platform/scene/types/type.h"
 
@@ -150,6 +151,12 @@ MessageButton QZMarketplaceUI::GenerateBuyButton(const MarketItem& info, Marketp
   if (checkExisting && Customization::CustomizationMain::ItemExist(info.itemId)) {
     return Button(Label("Equip", ""),
                   [item = ItemOf(info)] { Customization::CustomizationMain::EquipItem(item, true); });
+  }
+  // Nothing is sold for real money: such an offer sells the item at the market's own price, when it has one.
+  if (const MarketItem* sold =
+          info.costType == CostType::real ? MarketplaceItems::GetByItemId(info.itemId) : nullptr;
+      sold && sold->costType != CostType::real && sold->active()) {
+    return GenerateBuyButton(*sold, std::move(onSuccess), std::move(onFailed), false);
   }
   return PurchaseButton(info, Label(info.buyButtonDescription, info.CalculatedCostFormated()), info,
                         std::move(onSuccess), std::move(onFailed));
