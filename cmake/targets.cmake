@@ -26,7 +26,11 @@ function(velto_link_game target)
   target_link_libraries(${target} PRIVATE velto_game)
   list(JOIN game_libraries "," whole)
   set_target_properties(${target} PROPERTIES LINK_LIBRARY_OVERRIDE "WHOLE_ARCHIVE,${whole}" ENABLE_EXPORTS ON)
-  add_dependencies(${target} velto_assets)
+  # A fuzz build takes the generated assets from the ordinary build (scripts/fuzz copies them): under the
+  # sanitizers the tools that make them take many minutes.
+  if(NOT VELTO_FUZZ)
+    add_dependencies(${target} velto_assets)
+  endif()
 endfunction()
 
 # velto_build_info(TARGET): tells the program its version and where its assets are.
