@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <cmath>
+
 #include "platform/base/format.h"
 #include "script_error.h"
 #include "stage.h"
@@ -16,7 +18,7 @@ void Stage::BoardTimes(const Command& command) {
   for (int runner = 1; runner <= *count; ++runner) {
     const std::string name = fmt::format("Runner {}", runner);
     const std::string device = fmt::format("board-runner-{}", runner);
-    const auto milliseconds = static_cast<std::int64_t>((first + step * (runner - 1)) * 1000 + 0.5);
+    const auto milliseconds = static_cast<std::int64_t>(std::llround((first + step * (runner - 1)) * 1000));
     const std::string score = fmt::format(R"({{"board": "{}", "newValue": {}}})", board, milliseconds);
     for (const platform::HttpRequest& request :
          {support::ApiCall("SendUserInfo", device, {{"Name", name}, {"data", support::MarkedSave(name)}}),
