@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "figure.h"
+#include "gameplay/arena_run.h"
 #include "gameplay/course_run.h"
 
 namespace bench {
@@ -58,6 +59,7 @@ class TableReporter : public benchmark::BenchmarkReporter {
 
 int main(int argc, char** argv) {
   if (argc >= 2 && std::string_view(argv[1]) == bench::kCourseRunFlag) return bench::RunCourse(argc, argv);
+  if (argc == 3 && std::string_view(argv[1]) == bench::kArenaRunFlag) return bench::RunArena(argv[2]);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
   bench::TableReporter table;

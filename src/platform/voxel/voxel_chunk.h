@@ -12,10 +12,11 @@ class SceneObject;
 
 namespace platform::voxel {
 
-/// A cube of 16 x 16 x 16 cells of a world, drawn and hit as one mesh that is made again only when one of
-/// its cells has changed.
+/// A cube of 8 x 8 x 8 cells of a world, drawn and hit as one mesh that is made again only when one of its
+/// cells has changed. Small, because a block that breaks makes its chunk's collision mesh again in that
+/// frame.
 struct VoxelChunk {
-  static constexpr int kSize = 16;
+  static constexpr int kSize = 8;
   static constexpr int kCells = kSize * kSize * kSize;
 
   /// The chunk that holds a cell, as its first cell.

@@ -1,9 +1,14 @@
 #include "race/bots/voxel_ground.h"
 
+#include "platform/voxel/voxel_world.h"
+
 namespace AI {
 
-// The game has no voxel world yet: every map is made of ordinary colliders.
-bool VoxelGround::Exists() { return false; }
-std::optional<float> VoxelGround::WaterLevel() { return std::nullopt; }
+bool VoxelGround::Exists() { return platform::voxel::VoxelWorld::Instance() != nullptr; }
+
+std::optional<float> VoxelGround::WaterLevel() {
+  const platform::voxel::VoxelWorld* world = platform::voxel::VoxelWorld::Instance();
+  return world ? std::optional<float>(world->waterLevel) : std::nullopt;
+}
 
 }  // namespace AI

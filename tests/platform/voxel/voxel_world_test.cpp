@@ -50,7 +50,7 @@ TEST_F(VoxelWorldTest, ACharacterStandsAndRunsAcrossChunksOfBlocks) {
   VoxelWorld& world = MakeWorld();
   Floor(world);
   EXPECT_EQ(world.BlockCount(), 1600);
-  EXPECT_EQ(Chunks(world).size(), 16u) << "four chunks each way round the origin";
+  EXPECT_EQ(Chunks(world).size(), 36u) << "six chunks of eight each way round the origin";
 
   CharacterController& runner = Runner({-15, 3, 0.3f});
   for (int frame = 0; frame < 120; ++frame) runner.Move({0, -20 * Time::Delta(), 0});

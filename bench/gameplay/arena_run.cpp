@@ -1,0 +1,78 @@
+#include "gameplay/arena_run.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "gameplay/maps/maps_manager.h"
+#include "platform/base/clock.h"
+#include "platform/device/plan_picture.h"
+#include "platform/input/input.h"
+#include "platform/input/screen.h"
+#include "platform/render/offscreen_renderer.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/screen_reader.h"
+#include "race/rules/race_game_manager.h"
+#include "support/world/game_world.h"
+
+namespace bench {
+namespace {
+
+using MultiplierSystem::RaceGameManager;
+
+bool RaceRuns() {
+  const RaceGameManager::RaceInfo* info = RaceGameManager::Info();
+  return info && info->state == MultiplierSystem::RaceRecord::RaceState::Started;
+}
+
+int Racers() {
+  const RaceGameManager::RaceInfo* info = RaceGameManager::Info();
+  return info ? static_cast<int>(info->participants.size()) : 0;
+}
+
+double Quantile(std::vector<double> values, double share) {
+  std::ranges::sort(values);
+  return values[std::min(values.size() - 1,
+                         static_cast<std::size_t>(share * static_cast<double>(values.size())))];
+}
+
+}  // namespace
+
+int RunArena(std::string_view map) {
+  constexpr int kPictures = 600;
+  support::GameWorld world;
+  world.onLaunch = [](support::TestPlayer&) { platform::Screen::SetSize({1280, 720}); };
+  world.Player("Bench");
+  if (!world.WaitUntil([] { return platform::Scenes::Current() == "Menu"; })) return 1;
+  MapsSystem::MapsManager::LaunchGame(std::string(map), MapsSystem::LaunchType::singleplayer);
+  // The bots come one every two seconds; the round starts once the room is full.
+  if (!world.WaitUntil([] { return Racers() >= 10; }, 40)) return 1;
+  if (!world.WaitUntil(RaceRuns, 40)) return 1;
+
+  // Running forward, so that the floor falls under the player too and the picture keeps changing.
+  const std::optional<platform::Rect> stick = platform::ShownRect("Stick");
+  if (!stick) return 1;
+  const platform::Vec2 forward = stick->Center() + platform::Vec2(0, stick->size.y * 0.45f);
+  platform::Input::Push(platform::Touch{1, platform::TouchPhase::Began, stick->Center()});
+  platform::Input::Push(platform::Touch{1, platform::TouchPhase::Moved, forward});
+
+  platform::OffscreenRenderer renderer;
+  renderer.Draw(platform::PlanPicture());
+  const platform::Clock& clock = platform::SystemClock();
+  std::vector<double> logic, frames;
+  const double start = clock.Seconds();
+  for (int picture = 0; picture < kPictures; ++picture) {
+    const double begun = clock.Seconds();
+    world.Step();
+    const double stepped = clock.Seconds();
+    renderer.Draw(platform::PlanPicture());
+    logic.push_back((stepped - begun) * 1000);
+    frames.push_back((clock.Seconds() - begun) * 1000);
+  }
+  const double seconds = clock.Seconds() - start;
+  fmt::print("{} {} {} {}\n", Quantile(logic, 0.5), kPictures / seconds, Quantile(frames, 0.99), Racers());
+  return 0;
+}
+
+}  // namespace bench

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+namespace bench {
+
+/// The flag that makes velto-bench play an arena in a process of its own: "--arena-run MAP".
+inline constexpr const char* kArenaRunFlag = "--arena-run";
+
+/// Plays a round of the arena against nine bots, drawing every frame at 1280x720, and prints
+/// "LOGIC_MEDIAN_MS PICTURES_A_SECOND FRAME_P99_MS RACERS".
+int RunArena(std::string_view map);
+
+}  // namespace bench
