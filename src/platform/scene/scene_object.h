@@ -12,6 +12,7 @@
 
 namespace platform {
 
+class Json;
 template <class T>
 const TypeInfo& TypeOf();
 
@@ -120,6 +121,9 @@ class SceneObject : public Entity {
   /// Says whether there was one.
   bool Send(std::string_view method, const Args& args = {});
 
+  /// Whether it was built from the data of an asset, so that `Clone` can copy it.
+  bool Described() const { return description_ != nullptr; }
+
  private:
   friend class ObjectBuilder;
   friend class World;
@@ -156,6 +160,8 @@ class SceneObject : public Entity {
   bool activeInHierarchy_ = false;
   bool kept_ = false;
   bool doomed_ = false;
+  std::shared_ptr<const void> descriptionOwner_;  ///< Keeps `description_` alive.
+  const Json* description_ = nullptr;
 };
 
 }  // namespace platform

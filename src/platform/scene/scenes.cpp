@@ -41,7 +41,8 @@ void Scenes::Carry(const Request& request) {
   World& world = Slot<World>();
   const std::vector<SceneObject*> previous = world.Roots();
 
-  ObjectBuilder builder(document.file, ExpandScene(document), nullptr);
+  const auto expanded = std::make_shared<const Json::Array>(ExpandScene(document));
+  ObjectBuilder builder(document.file, *expanded, nullptr, expanded);
   if (request.alone) {
     world.DoomAllButKept(previous);
     world.DestroyDoomed();

@@ -33,6 +33,34 @@ TEST_F(Assets, WiresPassOnTheEventsArgumentOrTheirOwn) {
   EXPECT_EQ(TakeTrace(), "b.no a.yes a.x: 1.5 b.x: 1.5 b.disable ");
 }
 
+TEST_F(Assets, ACopyIsBuiltFromDataWithTheLiveValues) {
+  Resources::Mount("Tag.json", R"({"components": {"Probe": {"size": 4}}})");
+  SceneObject& a = Spawn(R"json({"name": "a", "children": [{"name": "b", "components": {"Probe": {}}},
+      {"name": "c", "components": {"Probe": {}}}],
+      "components": {"Probe": {"peer": "b", "onFlag": ["b:Probe.Flag"]}}})json");
+  a.Get<Probe>()->size = 7;
+  a.Find("b")->SetLocalPosition({1, 2, 3});
+  a.Find("c")->Destroy();
+  Template::Load("Tag").Instantiate(&a).Get<Probe>()->size = 9;
+  SceneObject::Create("made", &a);
+  SceneObject& holder = SceneObject::Create("holder");
+  holder.SetLocalPosition({0, 10, 0});
+
+  SceneObject& copy = Clone(a, &holder);
+  SceneObject* b = copy.Find("b");
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(copy.Get<Probe>()->size, 7);
+  EXPECT_EQ(b->Position(), Vec3(1, 12, 3));
+  EXPECT_EQ(copy.Get<Probe>()->peer.Get(), b->Get<Probe>());
+  ASSERT_EQ(copy.Children().size(), 2);  // b and the tag; c was gone and "made" has no data
+  EXPECT_EQ(copy.Children()[1]->Get<Probe>()->size, 9);
+  TakeTrace();
+  copy.Get<Probe>()->onFlag.Invoke(true);
+  EXPECT_EQ(TakeTrace(), "b.yes ");
+
+  EXPECT_THROW(Clone(holder), ReadError);
+}
+
 TEST_F(Assets, AMistakeIsReportedWithItsFileAndPlace) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"components": {"Prob": {}}})", "Prob: there is no such component"},

@@ -1,14 +1,18 @@
 #include "platform/scene/assets/object_builder.h"
 
+#include <algorithm>
+
 #include "platform/scene/types/type.h"
 #include "platform/scene/world.h"
 
 namespace platform {
 
 // It delegates so that the destructor runs when the data turns out to be broken.
-ObjectBuilder::ObjectBuilder(const std::string& file, std::span<const Json> objects, SceneObject* parent)
+ObjectBuilder::ObjectBuilder(const std::string& file, std::span<const Json> objects, SceneObject* parent,
+                             std::shared_ptr<const void> owner)
     : ObjectBuilder() {
   file_ = file;
+  owner_ = std::move(owner);
   std::vector<Built> built;
   for (const Json& data : objects) Build(data, parent, file, built);
 
@@ -46,6 +50,10 @@ void ObjectBuilder::Build(const Json& data, SceneObject* parent, const std::stri
   const Json* from = data.Find("$template");
   const std::string place = from ? file_ + " (template " + from->String() + ")" : origin;
   built.push_back({&object, &data, place});
+  if (owner_) {
+    object.descriptionOwner_ = owner_;
+    object.description_ = &data;
+  }
 
   const ReadSource source{place, true, &object};
   ReadObject(Reader(data, source), object);
@@ -76,6 +84,59 @@ void ObjectBuilder::ReadObject(const Reader& reader, SceneObject& object) {
       value.Fail("an object has no such field");
     }
   });
+}
+
+SceneObject& ObjectBuilder::Copy(const SceneObject& original, SceneObject* parent,
+                                 const std::function<void(SceneObject&)>& prepare) {
+  if (!original.description_)
+    throw ReadError(original.Path() + " was made by code, and only an object built from data can be copied");
+  ObjectBuilder builder("a copy of " + original.Path(), {original.description_, 1}, parent,
+                        original.descriptionOwner_);
+  SceneObject& copy = *builder.Roots().front();
+  builder.TakeState(original, copy);
+  if (prepare) prepare(copy);
+  builder.Wake();
+
+  for (const SceneObject* child : original.children_) {
+    const bool fromData = std::ranges::any_of(copy.children_, [child](const SceneObject* made) {
+      return made->description_ == child->description_;
+    });
+    if (child->description_ && !fromData && !child->doomed_) Copy(*child, &copy);
+  }
+  return copy;
+}
+
+// The copy is dormant: children that the original has lost since it was built are removed unseen.
+void ObjectBuilder::TakeState(const SceneObject& original, SceneObject& copy) {
+  copy.name = original.name;
+  copy.tag = original.tag;
+  copy.layer = original.layer;
+  copy.position_ = original.position_;
+  copy.rotation_ = original.rotation_;
+  copy.scale_ = original.scale_;
+  copy.active_ = original.active_;
+
+  const ReadSource source{file_, false, &copy, &roots_};
+  for (std::size_t i = 0; i < copy.components_.size() && i < original.components_.size(); ++i) {
+    Component& from = *original.components_[i];
+    Component& to = *copy.components_[i];
+    if (&from.Info() != &to.Info()) continue;
+    const Json fields = WriteFields(Instance::Of(from));
+    ReadFields(Reader(fields, source), Instance::Of(to));
+  }
+
+  for (SceneObject* child : std::vector(copy.children_)) {
+    const auto same = [child](const SceneObject* kept) {
+      return kept->description_ == child->description_ && !kept->doomed_;
+    };
+    const auto kept = std::ranges::find_if(original.children_, same);
+    if (kept != original.children_.end()) {
+      TakeState(**kept, *child);
+    } else {
+      std::erase(copy.children_, child);
+      Slot<World>().Free(*child);
+    }
+  }
 }
 
 }  // namespace platform

@@ -79,7 +79,7 @@ std::vector<std::string> Template::ComponentNames() const {
 SceneObject& Template::Instantiate(SceneObject* parent,
                                    const std::function<void(SceneObject&)>& prepare) const {
   if (!expanded_) throw ReadError("there is no template to make a copy of");
-  ObjectBuilder builder(expanded_->file, {&expanded_->json, 1}, parent);
+  ObjectBuilder builder(expanded_->file, {&expanded_->json, 1}, parent, expanded_);
   SceneObject& object = *builder.Roots().front();
   if (prepare) prepare(object);
   builder.Wake();
@@ -91,6 +91,11 @@ SceneObject& Template::Instantiate(Vec3 position, Quat rotation, SceneObject* pa
     object.SetPosition(position);
     object.SetRotation(rotation);
   });
+}
+
+SceneObject& Clone(const SceneObject& original, SceneObject* parent,
+                   const std::function<void(SceneObject&)>& prepare) {
+  return ObjectBuilder::Copy(original, parent, prepare);
 }
 
 }  // namespace platform

@@ -37,4 +37,8 @@ class Template {
   std::shared_ptr<const Document> expanded_;
 };
 
+/// A copy of a live object that was built from data, under `parent`: see `ObjectBuilder::Copy`.
+SceneObject& Clone(const SceneObject& original, SceneObject* parent = nullptr,
+                   const std::function<void(SceneObject&)>& prepare = {});
+
 }  // namespace platform
