@@ -92,9 +92,12 @@ void SpectatorController::ReturnOwnCameras() {
   if (auto* own = cameras->Object().Get<CharacterModule::ViewChange>()) own->SelectView(own->LastView());
 }
 
+// A watcher who has nobody to watch yet looks for someone at once, so that the first picture is not its own.
 void SpectatorController::ActivateSpectator(bool value) {
   activated = value;
-  if (value) {
+  if (value && (!currentTarget || !currentTarget->Available)) {
+    FindTarget({});
+  } else if (value) {
     UpdateView();
   } else if (currentTarget) {
     if (CharacterModule::ViewChange* view = currentTarget->ViewManager())

@@ -7,6 +7,7 @@
 #include "core/log/debugger.h"
 #include "gameplay/character/movement/character_settings_config.h"
 #include "gameplay/character/states/states_controller.h"
+#include "gameplay/play/spectator_target.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/physics/queries.h"
 #include "platform/physics/round_collider.h"
@@ -152,10 +153,12 @@ void ai_Controller::CallAction(const std::string& name) {
   found->second->Invoke();
 }
 
+// A bot that is out is nobody to watch.
 void ai_Controller::SetIsFinished(bool value) {
   const bool old = std::exchange(_IsFinished, value);
   if (!old && value && !MultiplierMainManager::IsMaster()) CallAction("Finish");
   if (States) States->SetState(StatesController::StateType::Reactions, value ? "death" : "none");
+  if (auto* watched = Object().Get<Gameplay::SpectatorTarget>()) watched->Available = !value;
 }
 
 void ai_Controller::AutoRespawn() {

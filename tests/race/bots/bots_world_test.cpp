@@ -3,6 +3,7 @@
 
 #include "bot_world.h"
 #include "gameplay/character/states/states_controller.h"
+#include "gameplay/play/spectator_target.h"
 #include "platform/scene/world.h"
 #include "platform/ui/text.h"
 #include "race/bots/ai_main.h"
@@ -91,6 +92,8 @@ TEST_F(BotWorldTest, ACopyOfABotLivesByTheMastersStream) {
   AI::ai_Controller& copy = Bot("bob", id);
   EXPECT_TRUE(copy.IsFinished());
   EXPECT_EQ(copy.States->GetState(Gameplay::StatesController::StateType::Reactions), "death");
+  EXPECT_FALSE(copy.Object().Get<Gameplay::SpectatorTarget>()->Available)
+      << "nobody watches a bot that is out";
 
   copy.SetIsOnGround(false);
   copy.Object().SetPosition({0, -0.5f, -2});

@@ -49,6 +49,7 @@ TEST_F(RaceSpectating, AFinisherStandsStillAndWatchesTheOthersInBothViewsUntilTh
   world.Wait(1);
   world.Player("ann");
   RaceGameManager::LocalFinished();
+  EXPECT_EQ(Seen("ann"), "other Eyes") << "from the first picture on";
   world.Wait(0.5);
 
   EXPECT_TRUE(Held("ann"));
