@@ -18,6 +18,14 @@ namespace Gameplay {
 
 using MultiplierSystem::MultiplierMainManager;
 
+namespace {
+
+struct CurrentManager {
+  platform::Ref<TNTRunManager> manager;
+};
+
+}  // namespace
+
 VELTO_COMPONENT(TNTRunManager);
 
 void TNTRunManager::Describe(platform::Type<TNTRunManager>& type) {
@@ -26,7 +34,9 @@ void TNTRunManager::Describe(platform::Type<TNTRunManager>& type) {
       .Remote("RPC_ActivateBlocks", &TNTRunManager::RPC_ActivateBlocks, platform::From::Anyone);
 }
 
-TNTRunManager* TNTRunManager::Instance() { return platform::Singleton<TNTRunManager>(); }
+TNTRunManager* TNTRunManager::Instance() { return platform::Slot<CurrentManager>().manager.Get(); }
+
+void TNTRunManager::OnCreate() { platform::Slot<CurrentManager>().manager = this; }
 
 bool TNTRunManager::IsAvailable() {
   TNTRunManager* manager = Instance();

@@ -23,10 +23,13 @@ class TNTRunManager : public platform::Component {
   using Floor = std::map<Cell, std::vector<platform::Ref<TNTRunBlock>>>;
 
   static void Describe(platform::Type<TNTRunManager>& type);
+  /// The scene's manager, remembered when it wakes: every player asks for it in every frame, on maps
+  /// without one too.
   static TNTRunManager* Instance();
   /// The scene has blocks.
   static bool IsAvailable();
 
+  void OnCreate() override;
   void OnStart() override;
   void OnLateUpdate() override;
 

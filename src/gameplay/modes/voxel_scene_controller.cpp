@@ -21,6 +21,10 @@ namespace {
 using MultiplierSystem::MultiplierMainManager;
 using platform::voxel::VoxelWorld;
 
+struct CurrentController {
+  platform::Ref<VoxelSceneController> controller;
+};
+
 constexpr float kHitSeconds = 0.5f;
 constexpr int kHitPoints = 10;
 // The walkable surface is measured against what the voxel world's chunks are drawn on.
@@ -46,7 +50,11 @@ void VoxelSceneController::Describe(platform::Type<VoxelSceneController>& type) 
       .Remote("RPC_VoxelActivate", &VoxelSceneController::RPC_VoxelActivate, platform::From::Anyone);
 }
 
-VoxelSceneController* VoxelSceneController::Instance() { return platform::Singleton<VoxelSceneController>(); }
+VoxelSceneController* VoxelSceneController::Instance() {
+  return platform::Slot<CurrentController>().controller.Get();
+}
+
+void VoxelSceneController::OnCreate() { platform::Slot<CurrentController>().controller = this; }
 
 platform::Vec3 VoxelSceneController::Activate(platform::Vec3 pos, bool debug, bool sent) {
   VoxelWorld* world = VoxelWorld::Instance();

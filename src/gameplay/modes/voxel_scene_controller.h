@@ -33,6 +33,7 @@ class VoxelSceneController : public platform::Component {
   };
 
   static void Describe(platform::Type<VoxelSceneController>& type);
+  /// Set when the component wakes.
   static VoxelSceneController* Instance();
 
   /// The walkable top of the usable block at `pos`, or zero without one; activates it while that is allowed.
@@ -44,6 +45,7 @@ class VoxelSceneController : public platform::Component {
   void ReloadWorld();
   void CheckVoxelVolume(platform::Vec3 pos);
 
+  void OnCreate() override;
   void OnUpdate() override { VoxelDamage(); }
 
   std::map<platform::Vec3, VoxelInfo, CentreOrder> Voxels;

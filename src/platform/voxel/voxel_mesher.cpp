@@ -102,16 +102,72 @@ std::shared_ptr<const Mesh> BuildChunkLook(const VoxelChunk& chunk, const VoxelL
   return builder.Empty() ? nullptr : builder.Build();
 }
 
+// Faces that look the same way and lie in one plane are merged into rectangles, greedily: a floor of a chunk
+// is a few large faces, so that a broken block costs little to rebuild. Coplanar rectangles meet along lines
+// in their plane, which a sliding capsule does not feel.
 std::vector<Vec3> BuildChunkShape(const VoxelChunk& chunk, const VoxelLookup& lookup,
                                   std::span<const BlockType> kinds) {
+  constexpr int n = VoxelChunk::kSize;
+  std::array<bool, n * n> shown{};
   std::vector<Vec3> corners;
-  ForEachShownFace(chunk, lookup, kinds,
-                   [&](const Voxel&, const BlockType& kind, Vec3i cell, const Face* face) {
-                     if (!face || kind.renderType != RenderType::Solid) return;
-                     const Vec3 at(cell);
-                     const auto& c = face->corners;
-                     for (const int corner : {0, 1, 2, 0, 2, 3}) corners.push_back(at + c[corner]);
-                   });
+  for (const Face& face : kFaces) {
+    const int axis = face.toward.x != 0 ? 0 : face.toward.y != 0 ? 1 : 2;
+    const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+    const int sign = face.toward[axis];
+    for (int slice = 0; slice < n; ++slice) {
+      for (int a = 0; a < n; ++a) {
+        for (int b = 0; b < n; ++b) {
+          Vec3i local(0);
+          local[axis] = slice;
+          local[u] = a;
+          local[v] = b;
+          const Voxel& voxel = chunk.voxels[VoxelChunk::IndexOf(local)];
+          bool solid = !voxel.IsEmpty() && KindOf(&voxel, kinds) == RenderType::Solid;
+          if (solid) {
+            const Vec3i next = local + face.toward;
+            const bool inside =
+                glm::all(glm::greaterThanEqual(next, Vec3i(0))) && glm::all(glm::lessThan(next, Vec3i(n)));
+            const Voxel* neighbour =
+                inside ? &chunk.voxels[VoxelChunk::IndexOf(next)] : lookup(chunk.origin + next);
+            solid = Shows(RenderType::Solid, neighbour, kinds);
+          }
+          shown[a * n + b] = solid;
+        }
+      }
+      for (int a = 0; a < n; ++a) {
+        for (int b = 0; b < n;) {
+          if (!shown[a * n + b]) {
+            ++b;
+            continue;
+          }
+          int width = 1;
+          while (b + width < n && shown[a * n + b + width]) ++width;
+          int height = 1;
+          const auto rowFull = [&](int row) {
+            for (int k = 0; k < width; ++k) {
+              if (!shown[row * n + b + k]) return false;
+            }
+            return true;
+          };
+          while (a + height < n && rowFull(a + height)) ++height;
+          for (int row = a; row < a + height; ++row) {
+            for (int k = 0; k < width; ++k) shown[row * n + b + k] = false;
+          }
+          Vec3 origin(chunk.origin);
+          origin[axis] += static_cast<float>(slice + (sign > 0 ? 1 : 0));
+          origin[u] += static_cast<float>(a);
+          origin[v] += static_cast<float>(b);
+          Vec3 alongU(0), alongV(0);
+          alongU[u] = static_cast<float>(height);
+          alongV[v] = static_cast<float>(width);
+          Vec3 p0 = origin, p1 = origin + alongU, p2 = origin + alongU + alongV, p3 = origin + alongV;
+          if (glm::dot(glm::cross(p1 - p0, p2 - p0), Vec3(face.toward)) < 0) std::swap(p1, p3);
+          for (const Vec3& corner : {p0, p1, p2, p0, p2, p3}) corners.push_back(corner);
+          b += width;
+        }
+      }
+    }
+  }
   return corners;
 }
 

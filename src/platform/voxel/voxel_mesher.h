@@ -19,7 +19,7 @@ std::shared_ptr<const Mesh> BuildChunkLook(const VoxelChunk& chunk, const VoxelL
                                            std::span<const BlockType> kinds, Color crack);
 
 /// The faces of solid blocks that a character can touch, as three corners for each triangle, in world
-/// units: corners of neighbouring faces meet exactly, so a floor of blocks has no seams to catch on.
+/// units, with the faces of a plane merged into as few rectangles as they allow.
 std::vector<Vec3> BuildChunkShape(const VoxelChunk& chunk, const VoxelLookup& lookup,
                                   std::span<const BlockType> kinds);
 

@@ -16,6 +16,14 @@ namespace platform::voxel {
 
 VELTO_COMPONENT(VoxelWorld);
 
+namespace {
+
+struct CurrentWorld {
+  Ref<VoxelWorld> world;
+};
+
+}  // namespace
+
 void BlockType::Describe(Type<BlockType>& type) {
   type.Field("name", &BlockType::name)
       .Field("color", &BlockType::color)
@@ -35,7 +43,9 @@ void VoxelWorld::Describe(Type<VoxelWorld>& type) {
       .Method("Reload", &VoxelWorld::Reload);
 }
 
-VoxelWorld* VoxelWorld::Instance() { return Singleton<VoxelWorld>(); }
+VoxelWorld* VoxelWorld::Instance() { return Slot<CurrentWorld>().world.Get(); }
+
+void VoxelWorld::OnCreate() { Slot<CurrentWorld>().world = this; }
 
 Vec3i VoxelWorld::CellAt(Vec3 position) {
   return {static_cast<int>(std::floor(position.x)), static_cast<int>(std::floor(position.y)),

@@ -41,7 +41,8 @@ class VoxelWorld : public Component {
   using ModelBuilt = std::function<void(const std::shared_ptr<const VoxelModel>&, Vec3)>;
 
   static void Describe(Type<VoxelWorld>& type);
-  /// The world of the loaded scenes, while there is one.
+  /// The world of the loaded scenes, while there is one. Asked by every character in every frame, so it is
+  /// remembered when the world wakes rather than looked for.
   static VoxelWorld* Instance();
 
   static Vec3i CellAt(Vec3 position);
@@ -75,6 +76,7 @@ class VoxelWorld : public Component {
   /// Chunks farther than `keepDistance` on the ground plane from the anchor are put away.
   void SetAnchor(SceneObject* anchor) { anchor_ = anchor; }
 
+  void OnCreate() override;
   void OnStart() override;
   void OnLateUpdate() override;
 
