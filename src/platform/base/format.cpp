@@ -19,13 +19,15 @@ struct NumberPicture {
   std::size_t minDecimals = 0;
   std::size_t maxDecimals = 0;
   bool thousands = false;
+  bool percent = false;
 };
 
 NumberPicture ReadPicture(std::string_view pattern) {
   const std::string kind = ToUpper(pattern.substr(0, 1));
-  if (kind == "F" || kind == "N" || kind == "D") {
+  if (kind == "F" || kind == "N" || kind == "D" || kind == "P") {
     const auto digits = static_cast<std::size_t>(std::clamp(ParseInt(pattern.substr(1)).value_or(2), 0, 15));
-    return kind == "D" ? NumberPicture{.wholeDigits = digits} : NumberPicture{1, digits, digits, kind == "N"};
+    if (kind == "D") return {.wholeDigits = digits};
+    return {1, digits, digits, kind != "F", kind == "P"};
   }
   const std::string_view whole = pattern.substr(0, pattern.find('.'));
   const std::string_view decimals = pattern.substr(std::min(whole.size() + 1, pattern.size()));
@@ -93,6 +95,7 @@ std::string ToText(const Value& value) {
 std::string FormatNumber(double value, std::string_view pattern) {
   if (!std::isfinite(value)) return ToText(value);
   const NumberPicture picture = ReadPicture(pattern);
+  if (picture.percent) value *= 100;
   const double scale = std::pow(10.0, picture.maxDecimals);
   const double rounded = std::round(std::abs(value) * scale) / scale;
   std::vector<std::string> parts = Split(fmt::format("{:.{}f}", rounded, picture.maxDecimals), '.');
@@ -103,7 +106,8 @@ std::string FormatNumber(double value, std::string_view pattern) {
   if (whole.size() < picture.wholeDigits) whole.insert(0, picture.wholeDigits - whole.size(), '0');
   for (std::size_t at = whole.size(); picture.thousands && at > 3;) whole.insert(at -= 3, ",");
   while (decimals.size() > picture.minDecimals && decimals.back() == '0') decimals.pop_back();
-  return (value < 0 && rounded > 0 ? "-" : "") + whole + (decimals.empty() ? "" : ".") + decimals;
+  return (value < 0 && rounded > 0 ? "-" : "") + whole + (decimals.empty() ? "" : ".") + decimals +
+         (picture.percent ? "%" : "");
 }
 
 std::string Format(std::string_view format, const Args& args) {

@@ -19,7 +19,8 @@ std::string ToText(bool value);    ///< "True" or "False".
 /// Numbers, bools, texts, dates and vectors ("(1.0, 2.0, 3.0)"); anything else gives the empty text.
 std::string ToText(const Value& value);
 
-/// By a picture such as "00", "0.0#" or "#,0", or by "F2", "N0" (with thousands) or "D3".
+/// By a picture such as "00", "0.0#" or "#,0", or by "F2", "N0" (with thousands), "D3" or "P0" (a share as a
+/// percentage: 0.456 is "46%").
 std::string FormatNumber(double value, std::string_view pattern);
 
 /// Fills "{0}" and "{1:00}" with the arguments; "{{" and "}}" are braces. A place without an argument stays.
