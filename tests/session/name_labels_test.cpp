@@ -17,12 +17,15 @@ class NameLabels : public SessionWorldTest {
     for (const auto* label : platform::FindAll<UI::WorldSpace::WorldCanvasUIElement>()) {
       const auto* text = label->Object().GetBelow<platform::Text>();
       if (label->Object().name == "NameLabel" && text) names.push_back(text->text);
+      if (label->Object().name == "RankLabel" && label->Object().ActiveInHierarchy()) ++ranksShown;
     }
     return {MultiplierMainManager::LocalUser().name, names};
   }
+
+  int ranksShown = 0;
 };
 
-TEST_F(NameLabels, EachPlayerSeesTheOthersNameOverTheirFigureAndNeverTheirOwn) {
+TEST_F(NameLabels, EachPlayerSeesTheOthersNameAndRankOverTheirFigureAndNeverTheirOwn) {
   Arrive("ann");
   ASSERT_TRUE(WaitInRoom("ann"));
   SpawnCharacter("ann");
@@ -32,7 +35,9 @@ TEST_F(NameLabels, EachPlayerSeesTheOthersNameOverTheirFigureAndNeverTheirOwn) {
   world.Wait(1);
 
   const auto [ann, annSees] = Seen("ann");
+  EXPECT_EQ(std::exchange(ranksShown, 0), 1) << "ann sees bob's rank alone";
   const auto [bob, bobSees] = Seen("bob");
+  EXPECT_EQ(ranksShown, 1) << "bob sees ann's rank alone";
   ASSERT_NE(ann, bob);
   EXPECT_THAT(annSees, testing::ElementsAre(bob));
   EXPECT_THAT(bobSees, testing::ElementsAre(ann));

@@ -66,5 +66,18 @@ TEST_F(Labels, ALabelComesWithTheFirstValueShowsTextsAsWrittenAndGoesWithItsObje
   EXPECT_EQ(LabelsShown(), 0);
 }
 
+TEST_F(Labels, ALabelIsShownOnlyWhileItsObjectIsEvenWhenMadeHidden) {
+  player->SetActive(false);
+  element->UpdateParameter(std::string("Ann"));
+  ASSERT_EQ(LabelsShown(), 1);
+  SceneObject& label = element->DisplayElement()->Object();
+  EXPECT_FALSE(label.ActiveInHierarchy()) << "made for a hidden object";
+
+  player->SetActive(true);
+  EXPECT_TRUE(label.ActiveInHierarchy());
+  player->SetActive(false);
+  EXPECT_FALSE(label.ActiveInHierarchy());
+}
+
 }  // namespace
 }  // namespace UI::WorldSpace

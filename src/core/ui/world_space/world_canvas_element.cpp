@@ -70,6 +70,8 @@ WorldCanvasUIElement* WorldCanvasElement::DisplayElement() {
   platform::SceneObject& label = UIPrefab.Instantiate(_worldCanvas.Get());
   _displayElement = label.Get<WorldCanvasUIElement>();
   label.SetPosition(Object().Position());
+  // A label made while its element is hidden, as on a player's own figure, waits hidden too.
+  label.SetActive(Object().ActiveInHierarchy());
   return _displayElement;
 }
 
@@ -87,6 +89,14 @@ void WorldCanvasElement::OnLateUpdate() {
     const platform::Vec3 toCamera = camera->Position() - shown.Position();
     if (glm::length(toCamera) > 1e-4f) shown.SetRotation(platform::LookRotation(toCamera));
   }
+}
+
+void WorldCanvasElement::OnEnable() {
+  if (_displayElement) _displayElement->Object().SetActive(true);
+}
+
+void WorldCanvasElement::OnDisable() {
+  if (_displayElement) _displayElement->Object().SetActive(false);
 }
 
 void WorldCanvasElement::OnDestroy() {

@@ -40,7 +40,7 @@ class WorldCanvasUIElement : public platform::Component {
 };
 
 /// Puts a label over its object: made on first use under the scene's world canvas, kept at the object's
-/// place and turned to the camera every frame, and removed with it.
+/// place and turned to the camera every frame, shown only while the object is, and removed with it.
 class WorldCanvasElement : public platform::Component {
  public:
   static void Describe(platform::Type<WorldCanvasElement>& type);
@@ -48,7 +48,9 @@ class WorldCanvasElement : public platform::Component {
   WorldCanvasUIElement* DisplayElement();
   void UpdateParameter(const platform::Value& info);
 
+  void OnEnable() override;
   void OnLateUpdate() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
   platform::Template UIPrefab;
