@@ -37,7 +37,8 @@ bool Shows(RenderType own, const Voxel* neighbour, std::span<const BlockType> ki
 // Neighbouring blocks of one kind differ a little, so that a floor can be counted at a glance.
 Color Shade(const BlockType& kind, const Voxel& voxel, Vec3i cell, Color crack) {
   const float checker = ((cell.x + cell.y + cell.z) & 1) != 0 ? 0.93f : 1.0f;
-  const unsigned hash = static_cast<unsigned>(cell.x * 73856093 ^ cell.y * 19349663 ^ cell.z * 83492791);
+  const auto u = [](int v) { return static_cast<unsigned>(v); };  // Wraps, where an int would overflow.
+  const unsigned hash = u(cell.x) * 73856093u ^ u(cell.y) * 19349663u ^ u(cell.z) * 83492791u;
   const float grain = 0.97f + 0.03f * static_cast<float>(hash % 7) / 6.0f;
   Color color = kind.color;
   color.r *= checker * grain;
