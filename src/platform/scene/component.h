@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 
 #include "platform/scene/ref.h"
@@ -20,6 +21,7 @@ class Component : public Entity {
 
   SceneObject& Object() const { return *object_; }  ///< Not yet there in a constructor.
   const TypeInfo& Info() const { return *info_; }
+  std::size_t TypeIndex() const { return typeIndex_; }  ///< The small number of `Info()`.
 
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
@@ -60,6 +62,7 @@ class Component : public Entity {
 
   SceneObject* object_ = nullptr;
   const TypeInfo* info_ = nullptr;
+  std::size_t typeIndex_ = 0;
   int routineEpoch_ = 0;
   bool enabled_ = true;
   bool created_ = false;

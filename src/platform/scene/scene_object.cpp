@@ -143,6 +143,7 @@ Component& SceneObject::Attach(const TypeInfo& type) {
   Component& component = *components_.emplace_back(type.create());
   component.object_ = this;
   component.info_ = &type;
+  component.typeIndex_ = type.index;
   Slot<World>().Index(component);
   return component;
 }

@@ -8,6 +8,7 @@
 #include "platform/base/value.h"
 #include "platform/scene/app.h"
 #include "platform/scene/component.h"
+#include "platform/scene/component_cast.h"
 #include "platform/scene/layers.h"
 
 namespace platform {
@@ -90,7 +91,7 @@ class SceneObject : public Entity {
   template <class T>
   T* Get() const {
     for (const auto& component : components_) {
-      if (T* found = dynamic_cast<T*>(component.get())) return found;
+      if (T* found = As<T>(component.get())) return found;
     }
     return nullptr;
   }
@@ -140,7 +141,7 @@ class SceneObject : public Entity {
   template <class T>
   void Collect(std::vector<T*>& all, bool below, bool includeInactive) const {
     for (const auto& component : components_) {
-      if (T* found = dynamic_cast<T*>(component.get())) all.push_back(found);
+      if (T* found = As<T>(component.get())) all.push_back(found);
     }
     for (const SceneObject* child : children_) {
       if (below && (includeInactive || child->active_)) child->Collect(all, below, includeInactive);

@@ -64,9 +64,8 @@ inline SceneObject* FindObject(std::string_view path) { return FindNearest(Slot<
 template <class T>
 std::vector<T*> FindAll(bool includeInactive = false) {
   std::vector<T*> all;
-  const auto isKind = [](Component* component) { return dynamic_cast<T*>(component) != nullptr; };
-  for (Component* component : Slot<World>().Select(isKind, includeInactive))
-    all.push_back(dynamic_cast<T*>(component));
+  const auto isKind = [](Component* component) { return As<T>(component) != nullptr; };
+  for (Component* component : Slot<World>().Select(isKind, includeInactive)) all.push_back(As<T>(component));
   return all;
 }
 

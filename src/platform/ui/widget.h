@@ -27,7 +27,7 @@ class Widget : public Component {
 template <class Visit>
 void ForEachWidget(const SceneObject& object, Visit visit) {
   for (std::size_t i = 0; i < object.Components().size(); ++i) {
-    Widget* widget = dynamic_cast<Widget*>(object.Components()[i].get());
+    Widget* widget = As<Widget>(object.Components()[i].get());
     if (widget && widget->Enabled()) visit(*widget);
   }
 }
