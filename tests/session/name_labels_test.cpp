@@ -26,12 +26,8 @@ class NameLabels : public SessionWorldTest {
 };
 
 TEST_F(NameLabels, EachPlayerSeesTheOthersNameAndRankOverTheirFigureAndNeverTheirOwn) {
-  Arrive("ann");
-  ASSERT_TRUE(WaitInRoom("ann"));
-  SpawnCharacter("ann");
-  Arrive("bob");
-  ASSERT_TRUE(WaitInRoom("bob"));
-  SpawnCharacter("bob");
+  ASSERT_TRUE(ArriveWithCharacter("ann"));
+  ASSERT_TRUE(ArriveWithCharacter("bob"));
   world.Wait(1);
 
   const auto [ann, annSees] = Seen("ann");

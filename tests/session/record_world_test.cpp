@@ -49,9 +49,7 @@ class RecordTest : public SessionWorldTest {
   }
 
   void TwoInARoom() {
-    Arrive("ann");
-    ASSERT_TRUE(WaitInRoom("ann"));
-    SpawnCharacter("ann");
+    ASSERT_TRUE(ArriveWithCharacter("ann"));
     Arrive("bob");
     ASSERT_TRUE(WaitInRoom("bob"));
     world.Wait(1);

@@ -19,9 +19,7 @@ TEST_F(SessionWorldTest, NewPlayersMeetALateJoinerFindsThemAndTheyGoOnWithoutThe
   EXPECT_TRUE(MultiplierMainManager::IsMaster());
   SpawnCharacter("ann");
 
-  Arrive("bob");
-  ASSERT_TRUE(WaitInRoom("bob"));
-  SpawnCharacter("bob");
+  ASSERT_TRUE(ArriveWithCharacter("bob"));
   EXPECT_EQ(RoomOf("bob"), RoomOf("ann"));
   EXPECT_THAT(RecordUsers("bob"), SizeIs(2));
   EXPECT_EQ(RecordUsers("bob"), RecordUsers("ann"));
@@ -72,12 +70,8 @@ TEST_F(SessionWorldTest, PlayersSeeEachOtherMove) {
 }
 
 TEST_F(SessionWorldTest, AFrozenMasterIsReplaced) {
-  Arrive("ann");
-  ASSERT_TRUE(WaitInRoom("ann"));
-  SpawnCharacter("ann");
-  Arrive("bob");
-  ASSERT_TRUE(WaitInRoom("bob"));
-  SpawnCharacter("bob");
+  ASSERT_TRUE(ArriveWithCharacter("ann"));
+  ASSERT_TRUE(ArriveWithCharacter("bob"));
   world.Wait(8);
   EXPECT_FALSE(Connection("bob").IsMaster()) << "a master that streams is never replaced";
 

@@ -60,6 +60,13 @@ platform::SceneObject& SessionWorldTest::SpawnCharacter(const std::string& name)
   return *made;
 }
 
+bool SessionWorldTest::ArriveWithCharacter(const std::string& name) {
+  Arrive(name);
+  if (!WaitInRoom(name)) return false;
+  SpawnCharacter(name);
+  return true;
+}
+
 std::vector<std::string> SessionWorldTest::RecordUsers(const std::string& name) {
   world.Player(name);
   std::vector<std::string> users;

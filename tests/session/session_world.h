@@ -27,6 +27,8 @@ class SessionWorldTest : public support::WorldTest {
 
   /// Makes the player's networked character, as the game does once it is in the room.
   platform::SceneObject& SpawnCharacter(const std::string& name);
+  /// Starts that player's game and, once it is in a room, its character. False when it never gets in.
+  [[nodiscard]] bool ArriveWithCharacter(const std::string& name);
 
   std::string map = "FirstCourse";
   std::map<std::string, bool> inLobby;  ///< The map loads only then, as the map list waits for the lobby.
