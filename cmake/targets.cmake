@@ -26,11 +26,29 @@ function(velto_link_game target)
   target_link_libraries(${target} PRIVATE velto_game)
   list(JOIN game_libraries "," whole)
   set_target_properties(${target} PROPERTIES LINK_LIBRARY_OVERRIDE "WHOLE_ARCHIVE,${whole}" ENABLE_EXPORTS ON)
-  # A fuzz build takes the generated assets from the ordinary build (scripts/fuzz copies them): under the
-  # sanitizers the tools that make them take many minutes.
-  if(NOT VELTO_FUZZ)
-    add_dependencies(${target} velto_assets)
+  add_dependencies(${target} velto_assets)
+endfunction()
+
+# velto_generator(NAME [LINK LIBRARY...] ARGS ARG... [DEPENDS FILE...] COMMENT TEXT): the tool velto-NAME, made of
+# the current folder, which the build runs with ARGS whenever it or what it DEPENDS on changes; what it makes
+# is part of velto_assets. A build that copies a plain build's assets (VELTO_ASSETS_FROM) makes neither.
+function(velto_generator name)
+  cmake_parse_arguments(PARSE_ARGV 1 tool "" "COMMENT" "LINK;ARGS;DEPENDS")
+  if(VELTO_ASSETS_FROM)
+    return()
   endif()
+  add_executable(velto-${name})
+  velto_sources(velto-${name} .)
+  if(tool_LINK)
+    target_link_libraries(velto-${name} PRIVATE ${tool_LINK})
+  endif()
+  add_custom_command(OUTPUT ${name}.stamp
+                     COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:velto-${name}> ${tool_ARGS}
+                     COMMAND ${CMAKE_COMMAND} -E touch ${name}.stamp
+                     DEPENDS velto-${name} ${tool_DEPENDS}
+                     COMMENT "${tool_COMMENT}")
+  add_custom_target(velto_${name}_output DEPENDS ${name}.stamp)
+  add_dependencies(velto_assets velto_${name}_output)
 endfunction()
 
 # velto_build_info(TARGET): tells the program its version and where its assets are.
