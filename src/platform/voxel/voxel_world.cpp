@@ -251,7 +251,11 @@ void VoxelWorld::Rebuild(VoxelChunk& chunk) {
   if (!chunk.holder) {
     SceneObject& holder = SceneObject::Create("Chunk", &Object());
     holder.layer = Object().layer;
-    holder.Add<MeshRenderer>([&](MeshRenderer& renderer) { renderer.SetMaterials({Material{}, water}); });
+    // Each chunk is a batch of its own, so that a changed block remerges one chunk and not its neighbours.
+    holder.Add<MeshRenderer>([&](MeshRenderer& renderer) {
+      renderer.SetMaterials({Material{}, water});
+      renderer.SetStaticBatch(holder.Id());
+    });
     holder.Add<MeshCollider>();
     chunk.holder = &holder;
   }
