@@ -36,8 +36,14 @@ void CurrencyGrowth::Update(CostType currencyType, const std::optional<platform:
   }
   timer += platform::Time::Delta();
   if (CurrencyMain::CheckUpdate(currencyType, growth)) {
-    DataManagingSystem::DataManager::UpdateData(
-        id, Helpers::ServerTimePinger::FormatTime(static_cast<float>(cooldown) - timer, false), 0);
+    // Whole seconds are shown, so the text changes once a second; it is published every frame for
+    // whoever starts listening.
+    const float left = static_cast<float>(cooldown) - timer;
+    if (const int whole = static_cast<int>(std::trunc(left)); whole != shownSeconds || shown.empty()) {
+      shownSeconds = whole;
+      shown = Helpers::ServerTimePinger::FormatTime(left, false);
+    }
+    DataManagingSystem::DataManager::UpdateData(id, shown, 0);
   }
   if (timer >= static_cast<float>(cooldown)) {
     CurrencyMain::UpdateCurrency(currencyType, CurrencyUpdateType::Add, growth,

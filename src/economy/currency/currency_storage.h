@@ -35,6 +35,8 @@ struct CurrencyGrowth {
 
   float timer = 0;  ///< Toward the next step.
   bool notInGameTimeChecked = false;
+  int shownSeconds = 0;  ///< What `shown` was written from.
+  std::string shown;     ///< The time to the next step, as published.
 };
 
 /// How one currency behaves. `value` is the balance of a player who has never had one.

@@ -1,6 +1,7 @@
 #include "gameplay/modes/voxel_scene_controller.h"
 
 #include <string>
+#include <string_view>
 
 #include "core/events/event_keys.h"
 #include "core/events/ges_main.h"
@@ -35,8 +36,13 @@ std::string Text(platform::Vec3 point) {
   return "(" + number(point.x) + ", " + number(point.y) + ", " + number(point.z) + ")";
 }
 
-void Explain(bool debug, const std::string& why) {
-  if (debug) CustomDebugger::Debugger::Log("<VoxelSceneController> [ActivateVoxel] " + why);
+void Explain(bool debug, std::string_view why) {
+  if (debug) CustomDebugger::Debugger::Log("<VoxelSceneController> [ActivateVoxel] " + std::string(why));
+}
+
+// The point is written out only for a log that is kept: activation runs for every racer on every frame.
+void Explain(bool debug, std::string_view why, platform::Vec3 point) {
+  if (debug) Explain(debug, std::string(why) + Text(point));
 }
 
 }  // namespace
@@ -85,9 +91,9 @@ platform::Vec3 VoxelSceneController::Activate(platform::Vec3 pos, bool debug, bo
   CheckVoxelVolume(centre);
   const platform::Vec3 surface = centre + VoxelVolume;
   if (!CanBeActivated && !sent) {
-    Explain(debug, "!CanBeActivated return " + Text(surface));
+    Explain(debug, "!CanBeActivated return ", surface);
   } else if (Voxels.contains(centre)) {
-    Explain(debug, "Voxels.ContainsKey(voxelPosition) return " + Text(surface));
+    Explain(debug, "Voxels.ContainsKey(voxelPosition) return ", surface);
   } else {
     const VoxelWorld::Placeholder& placeholder = world->GetPlaceholder(lookup.cell);
     Voxels[centre] = {.health = placeholder.resistance,
@@ -97,7 +103,7 @@ platform::Vec3 VoxelSceneController::Activate(platform::Vec3 pos, bool debug, bo
     if (MultiplierMainManager::IsInRoom())  // Outside a room nobody else is there to tell.
       MultiplierMainManager::SendRPC(Object(), "RPC_VoxelActivate", platform::realtime::RpcTarget::Others,
                                      {platform::ToJson(centre)});
-    Explain(debug, "Activate voxel return " + Text(surface));
+    Explain(debug, "Activate voxel return ", surface);
   }
   return surface;
 }
