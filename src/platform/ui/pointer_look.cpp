@@ -46,6 +46,10 @@ bool PointerLook::Covered() const {
 }
 
 void PointerLook::OnUpdate() {
+  // What covers the middle takes a walk over every higher screen, so it is asked only when it can matter:
+  // a free pointer that nobody clicks or escapes stays as it is either way.
+  const bool mayChange = Input::PointerCaptured() || freedForScreen_ || Input::KeyPressed(Key::Escape);
+  if (!mayChange && !ClickedOnTheView()) return;
   if (Covered()) {
     if (Input::PointerCaptured()) {
       Input::SetPointerCaptured(false);
