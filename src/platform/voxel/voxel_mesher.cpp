@@ -1,6 +1,7 @@
 #include "platform/voxel/voxel_mesher.h"
 
 #include <array>
+#include <cstdint>
 
 namespace platform::voxel {
 namespace {
@@ -19,19 +20,70 @@ constexpr std::array<Face, 6> kFaces{{
     {{0, 0, -1}, {{{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}}}},
 }};
 
-RenderType KindOf(const Voxel* voxel, std::span<const BlockType> kinds) {
-  if (!voxel || voxel->IsEmpty() || voxel->type > kinds.size()) return RenderType::CutoutCross;
-  return kinds[voxel->type - 1].renderType;
-}
+// What each cell of a chunk holds, and each cell of a rim one deep around it that borders a filled cell,
+// worked out once for a build: every block asks after its six neighbours, and those of the rim lie in
+// other chunks.
+class Neighbourhood {
+ public:
+  enum class Fill : std::uint8_t { Empty, Solid, Cutout, Water };
 
-bool IsEmpty(const Voxel* voxel) { return !voxel || voxel->IsEmpty(); }
+  Neighbourhood(const VoxelChunk& chunk, const VoxelLookup& lookup, std::span<const BlockType> kinds) {
+    constexpr int n = VoxelChunk::kSize;
+    fills_.fill(Fill::Empty);
+    for (int index = 0; index < VoxelChunk::kCells; ++index) {
+      fills_[At(chunk.CellOf(index) - chunk.origin)] = FillOf(&chunk.voxels[index], kinds);
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+      const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+      for (const int side : {0, n - 1}) {
+        for (int a = 0; a < n; ++a) {
+          for (int b = 0; b < n; ++b) {
+            Vec3i local(0);
+            local[axis] = side;
+            local[u] = a;
+            local[v] = b;
+            if (fills_[At(local)] == Fill::Empty) continue;
+            local[axis] += side == 0 ? -1 : 1;
+            fills_[At(local)] = FillOf(lookup(chunk.origin + local), kinds);
+          }
+        }
+      }
+    }
+  }
+
+  /// Of a cell by its place in the chunk, from -1 to the chunk's size.
+  static int At(Vec3i local) { return ((local.y + 1) * kSide + local.z + 1) * kSide + local.x + 1; }
+  /// From a cell to its neighbour that way.
+  static int Step(Vec3i toward) { return At(toward) - At(Vec3i(0)); }
+  Fill operator[](int at) const { return fills_[at]; }
+
+ private:
+  static constexpr int kSide = VoxelChunk::kSize + 2;
+
+  static Fill FillOf(const Voxel* voxel, std::span<const BlockType> kinds) {
+    if (!voxel || voxel->IsEmpty()) return Fill::Empty;
+    if (voxel->type > kinds.size()) return Fill::Cutout;  // An unknown kind is drawn as nothing.
+    switch (kinds[voxel->type - 1].renderType) {
+      case RenderType::Solid:
+        return Fill::Solid;
+      case RenderType::Water:
+        return Fill::Water;
+      case RenderType::CutoutCross:
+        break;
+    }
+    return Fill::Cutout;
+  }
+
+  std::array<Fill, kSide * kSide * kSide> fills_;
+};
+
+using Fill = Neighbourhood::Fill;
 
 // Whether the face of a block of kind `own` towards a neighbour can be seen.
-bool Shows(RenderType own, const Voxel* neighbour, std::span<const BlockType> kinds) {
-  if (IsEmpty(neighbour)) return true;
-  const RenderType other = KindOf(neighbour, kinds);
-  if (own == RenderType::Water) return other == RenderType::CutoutCross;
-  return other != RenderType::Solid;
+bool Shows(RenderType own, Fill neighbour) {
+  if (neighbour == Fill::Empty) return true;
+  if (own == RenderType::Water) return neighbour == Fill::Cutout;
+  return neighbour != Fill::Solid;
 }
 
 // Neighbouring blocks of one kind differ a little, so that a floor can be counted at a glance.
@@ -51,6 +103,7 @@ Color Shade(const BlockType& kind, const Voxel& voxel, Vec3i cell, Color crack) 
 template <class EachFace>
 void ForEachShownFace(const VoxelChunk& chunk, const VoxelLookup& lookup, std::span<const BlockType> kinds,
                       EachFace&& each) {
+  const Neighbourhood around(chunk, lookup, kinds);
   for (int index = 0; index < VoxelChunk::kCells; ++index) {
     const Voxel& voxel = chunk.voxels[index];
     if (voxel.IsEmpty() || voxel.type > kinds.size()) continue;
@@ -60,13 +113,10 @@ void ForEachShownFace(const VoxelChunk& chunk, const VoxelLookup& lookup, std::s
       each(voxel, kind, cell, nullptr);
       continue;
     }
+    const int at = Neighbourhood::At(cell - chunk.origin);
     for (const Face& face : kFaces) {
-      const Vec3i next = cell + face.toward;
-      const Vec3i local = next - chunk.origin;
-      const bool inside = glm::all(glm::greaterThanEqual(local, Vec3i(0))) &&
-                          glm::all(glm::lessThan(local, Vec3i(VoxelChunk::kSize)));
-      const Voxel* neighbour = inside ? &chunk.voxels[VoxelChunk::IndexOf(local)] : lookup(next);
-      if (Shows(kind.renderType, neighbour, kinds)) each(voxel, kind, cell, &face);
+      if (Shows(kind.renderType, around[at + Neighbourhood::Step(face.toward)]))
+        each(voxel, kind, cell, &face);
     }
   }
 }
@@ -109,12 +159,14 @@ std::shared_ptr<const Mesh> BuildChunkLook(const VoxelChunk& chunk, const VoxelL
 std::vector<Vec3> BuildChunkShape(const VoxelChunk& chunk, const VoxelLookup& lookup,
                                   std::span<const BlockType> kinds) {
   constexpr int n = VoxelChunk::kSize;
+  const Neighbourhood around(chunk, lookup, kinds);
   std::array<bool, n * n> shown{};
   std::vector<Vec3> corners;
   for (const Face& face : kFaces) {
     const int axis = face.toward.x != 0 ? 0 : face.toward.y != 0 ? 1 : 2;
     const int u = (axis + 1) % 3, v = (axis + 2) % 3;
     const int sign = face.toward[axis];
+    const int toward = Neighbourhood::Step(face.toward);
     for (int slice = 0; slice < n; ++slice) {
       for (int a = 0; a < n; ++a) {
         for (int b = 0; b < n; ++b) {
@@ -122,17 +174,8 @@ std::vector<Vec3> BuildChunkShape(const VoxelChunk& chunk, const VoxelLookup& lo
           local[axis] = slice;
           local[u] = a;
           local[v] = b;
-          const Voxel& voxel = chunk.voxels[VoxelChunk::IndexOf(local)];
-          bool solid = !voxel.IsEmpty() && KindOf(&voxel, kinds) == RenderType::Solid;
-          if (solid) {
-            const Vec3i next = local + face.toward;
-            const bool inside =
-                glm::all(glm::greaterThanEqual(next, Vec3i(0))) && glm::all(glm::lessThan(next, Vec3i(n)));
-            const Voxel* neighbour =
-                inside ? &chunk.voxels[VoxelChunk::IndexOf(next)] : lookup(chunk.origin + next);
-            solid = Shows(RenderType::Solid, neighbour, kinds);
-          }
-          shown[a * n + b] = solid;
+          const int at = Neighbourhood::At(local);
+          shown[a * n + b] = around[at] == Fill::Solid && around[at + toward] != Fill::Solid;
         }
       }
       for (int a = 0; a < n; ++a) {
