@@ -21,7 +21,7 @@ void EditingParameter::Describe(platform::Type<EditingParameter>& type) {
 platform::SceneObject* EditingParameter::Target() {
   if (!_target && !baseTargetClass.empty()) {
     const std::vector<platform::Component*> found = platform::Slot<platform::World>().Select(
-        [this](platform::Component* component) { return component->Info().Is(baseTargetClass); });
+        [this](std::size_t, platform::Component& sample) { return sample.Info().Is(baseTargetClass); });
     if (!found.empty()) _target = &found.front()->Object();
   }
   return _target;

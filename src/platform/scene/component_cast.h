@@ -7,18 +7,27 @@
 
 namespace platform {
 
-/// `dynamic_cast<T*>(component)`, worked out once for each kind of component. A failed cast compares
-/// type names, and the walks over every component that run each frame would ask it again and again.
+/// Whether the components of the kind numbered `typeIndex`, of which `sample` is one, are `T`s. A failed
+/// `dynamic_cast` compares type names, and the walks over every component that run each frame would ask it
+/// again and again, so it is worked out once for each kind; the sample is looked at only that time.
+template <class T>
+bool IsKind(std::size_t typeIndex, Component& sample) {
+  if constexpr (std::is_base_of_v<std::remove_cv_t<T>, Component>) {
+    return true;
+  } else {
+    // By type index: 0 not asked yet, 1 a `T`, -1 not one.
+    static std::vector<signed char> known;
+    if (typeIndex >= known.size()) known.resize(typeIndex + 1, 0);
+    signed char& kind = known[typeIndex];
+    if (kind == 0) kind = dynamic_cast<T*>(&sample) ? 1 : -1;
+    return kind > 0;
+  }
+}
+
+/// `dynamic_cast<T*>(component)`, quickly.
 template <class T>
 T* As(Component* component) {
-  if (!component) return nullptr;
-  // By type index: 0 not asked yet, 1 a `T`, -1 not one.
-  static std::vector<signed char> known;
-  const std::size_t index = component->TypeIndex();
-  if (index >= known.size()) known.resize(index + 1, 0);
-  signed char& kind = known[index];
-  if (kind == 0) kind = dynamic_cast<T*>(component) ? 1 : -1;
-  if (kind < 0) return nullptr;
+  if (!component || !IsKind<T>(component->TypeIndex(), *component)) return nullptr;
   if constexpr (std::is_base_of_v<Component, std::remove_cv_t<T>>) {
     return static_cast<T*>(component);
   } else {

@@ -21,11 +21,11 @@ SceneObject* FindNearest(const std::vector<SceneObject*>& objects, std::string_v
   return nullptr;
 }
 
-std::vector<Component*> World::Select(const std::function<bool(Component*)>& isKind,
-                                      bool includeInactive) const {
+std::vector<Component*> World::Select(const KindTest& isKind, bool includeInactive) const {
   std::vector<Component*> selected;
-  for (const std::vector<Component*>& components : byType_) {
-    if (components.empty() || !isKind(components.front())) continue;
+  for (std::size_t type = 0; type < byType_.size(); ++type) {
+    const std::vector<Component*>& components = byType_[type];
+    if (components.empty() || !isKind(type, *components.front())) continue;
     for (Component* component : components) {
       if (!component->destroyed_ && (includeInactive || component->Object().ActiveInHierarchy())) {
         selected.push_back(component);

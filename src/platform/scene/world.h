@@ -12,9 +12,10 @@ namespace platform {
 class World {
  public:
   const std::vector<SceneObject*>& Roots() const { return roots_; }
-  /// The components on active objects, oldest object first, of each type for whose members `isKind` holds.
-  std::vector<Component*> Select(const std::function<bool(Component*)>& isKind,
-                                 bool includeInactive = false) const;
+  /// The components on active objects, oldest object first, of each type for which `isKind` holds. It is
+  /// given the type's index and one of its components.
+  using KindTest = std::function<bool(std::size_t typeIndex, Component& sample)>;
+  std::vector<Component*> Select(const KindTest& isKind, bool includeInactive = false) const;
 
  private:
   friend class App;
@@ -64,7 +65,7 @@ inline SceneObject* FindObject(std::string_view path) { return FindNearest(Slot<
 template <class T>
 std::vector<T*> FindAll(bool includeInactive = false) {
   std::vector<T*> all;
-  const auto isKind = [](Component* component) { return As<T>(component) != nullptr; };
+  const auto isKind = [](std::size_t typeIndex, Component& sample) { return IsKind<T>(typeIndex, sample); };
   for (Component* component : Slot<World>().Select(isKind, includeInactive)) all.push_back(As<T>(component));
   return all;
 }

@@ -130,7 +130,7 @@ EventBase::Call ResolveWire(const Reader& reader, EventBase::Signature signature
   }
   if (wire.object == "*") {
     return [method, type](const void* const* args) {
-      const auto isKind = [type](Component* component) { return component->Info().Is(type->name); };
+      const auto isKind = [type](std::size_t, Component& sample) { return sample.Info().Is(type->name); };
       for (Component* component : Slot<World>().Select(isKind)) method.Call(Instance::Of(*component), args);
     };
   }
