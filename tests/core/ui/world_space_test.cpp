@@ -66,6 +66,16 @@ TEST_F(Labels, ALabelComesWithTheFirstValueShowsTextsAsWrittenAndGoesWithItsObje
   EXPECT_EQ(LabelsShown(), 0);
 }
 
+TEST_F(Labels, NearTheCameraALabelShrinksSoThatItLooksNoLargerThanEightMetresAway) {
+  element->UpdateParameter(std::string("Ann"));
+  SceneObject& label = element->DisplayElement()->Object();
+  for (const auto& [away, scale] : {std::pair(12.0f, 1.0f), std::pair(8.0f, 1.0f), std::pair(2.0f, 0.25f)}) {
+    camera->SetPosition(player->Position() + Vec3(0, 0, -away));
+    Step();
+    EXPECT_NEAR(label.LocalScale().x, scale, 1e-4f) << away << " m away";
+  }
+}
+
 TEST_F(Labels, ALabelIsShownOnlyWhileItsObjectIsEvenWhenMadeHidden) {
   player->SetActive(false);
   element->UpdateParameter(std::string("Ann"));

@@ -1,5 +1,7 @@
 #include "core/ui/world_space/world_canvas_element.h"
 
+#include <algorithm>
+
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/types/type.h"
@@ -8,6 +10,10 @@
 
 namespace UI::WorldSpace {
 namespace {
+
+// A label nearer the camera than this keeps the size on screen that it has here: a figure beside the
+// camera would otherwise cover the view with its name.
+constexpr float kFullSizeFrom = 8;
 
 /// The scene's canvas for labels: the first in the world that is not a label's own.
 platform::SceneObject* FindWorldCanvas() {
@@ -69,6 +75,7 @@ WorldCanvasUIElement* WorldCanvasElement::DisplayElement() {
   if (!_worldCanvas) _worldCanvas = FindWorldCanvas();
   platform::SceneObject& label = UIPrefab.Instantiate(_worldCanvas.Get());
   _displayElement = label.Get<WorldCanvasUIElement>();
+  _labelScale = label.LocalScale();
   label.SetPosition(Object().Position());
   // A label made while its element is hidden, as on a player's own figure, waits hidden too.
   label.SetActive(Object().ActiveInHierarchy());
@@ -87,7 +94,9 @@ void WorldCanvasElement::OnLateUpdate() {
   const auto& activeCamera = platform::Slot<WorldSpaceHooks>().activeCamera;
   if (platform::SceneObject* camera = activeCamera ? activeCamera() : nullptr) {
     const platform::Vec3 toCamera = camera->Position() - shown.Position();
-    if (glm::length(toCamera) > 1e-4f) shown.SetRotation(platform::LookRotation(toCamera));
+    const float distance = glm::length(toCamera);
+    if (distance > 1e-4f) shown.SetRotation(platform::LookRotation(toCamera));
+    shown.SetLocalScale(_labelScale * std::min(1.0f, distance / kFullSizeFrom));
   }
 }
 

@@ -40,7 +40,8 @@ class WorldCanvasUIElement : public platform::Component {
 };
 
 /// Puts a label over its object: made on first use under the scene's world canvas, kept at the object's
-/// place and turned to the camera every frame, shown only while the object is, and removed with it.
+/// place and turned to the camera every frame, shown only while the object is, and removed with it. Near
+/// the camera it shrinks, so that on screen it is never larger than eight metres away.
 class WorldCanvasElement : public platform::Component {
  public:
   static void Describe(platform::Type<WorldCanvasElement>& type);
@@ -59,6 +60,7 @@ class WorldCanvasElement : public platform::Component {
  private:
   platform::Ref<platform::SceneObject> _worldCanvas;
   platform::Ref<WorldCanvasUIElement> _displayElement;
+  platform::Vec3 _labelScale{1};  ///< As the label was made.
 };
 
 }  // namespace UI::WorldSpace
