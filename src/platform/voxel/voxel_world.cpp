@@ -240,9 +240,17 @@ void VoxelWorld::Reload() {
   }
 }
 
+// A crumbling floor darkens the blocks of a chunk on many frames in a row, one hit at a time. A changed
+// shape is made again at once, as characters stand on it; a look whose shape stayed waits for the others
+// of a tenth of a second, and they are made again together.
 void VoxelWorld::OnLateUpdate() {
+  constexpr float kLookSeconds = 0.1f;
+  sinceLooks_ += Time::Delta();
+  const bool looksDue = sinceLooks_ >= kLookSeconds;
   for (auto& [key, chunk] : chunks_) {
-    if (chunk->lookDirty || chunk->shapeDirty) Rebuild(*chunk);
+    if (!chunk->shapeDirty && !(chunk->lookDirty && looksDue)) continue;
+    Rebuild(*chunk);
+    if (looksDue) sinceLooks_ = 0;
   }
   KeepNearAnchor();
 }

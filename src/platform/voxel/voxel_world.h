@@ -106,6 +106,7 @@ class VoxelWorld : public Component {
   std::map<Key, std::uint8_t> asBuilt_;
   Ref<SceneObject> anchor_;
   bool initialised_ = false;
+  float sinceLooks_ = 0;  ///< Since the looks of chunks whose shape stayed were last made again.
 };
 
 }  // namespace platform::voxel

@@ -110,6 +110,12 @@ TEST_F(VoxelWorldTest, DamageShowsStepByStepAndNeverBreaksABlockByItself) {
   world.Reload();
   EXPECT_EQ(damage(), 0);
   EXPECT_EQ(world.GetPlaceholder({0, 0, 0}).resistance, 30);
+
+  Step();
+  world.Damage({0, 0, 0}, 30);
+  Step(6);
+  EXPECT_LT(Chunks(world).front()->CurrentMesh().Vertices().front().color.g, 0.4f)
+      << "a hit on a standing block shows within a tenth of a second";
 }
 
 TEST_F(VoxelWorldTest, AModelIsBuiltOverItsTimeAndThenReported) {
