@@ -24,15 +24,20 @@ bool IsKind(std::size_t typeIndex, Component& sample) {
   }
 }
 
-/// `dynamic_cast<T*>(component)`, quickly.
+/// A component already known to be a `T`, as one.
 template <class T>
-T* As(Component* component) {
-  if (!component || !IsKind<T>(component->TypeIndex(), *component)) return nullptr;
+T* CastKnown(Component* component) {
   if constexpr (std::is_base_of_v<Component, std::remove_cv_t<T>>) {
     return static_cast<T*>(component);
   } else {
     return dynamic_cast<T*>(component);  // an interface: a cast across, which succeeds at once
   }
+}
+
+/// `dynamic_cast<T*>(component)`, quickly.
+template <class T>
+T* As(Component* component) {
+  return component && IsKind<T>(component->TypeIndex(), *component) ? CastKnown<T>(component) : nullptr;
 }
 
 }  // namespace platform

@@ -141,11 +141,21 @@ void SceneObject::MarkMoved() {
 
 Component& SceneObject::Attach(const TypeInfo& type) {
   Component& component = *components_.emplace_back(type.create());
+  kinds_.push_back(type.index);
   component.object_ = this;
   component.info_ = &type;
   component.typeIndex_ = type.index;
   Slot<World>().Index(component);
   return component;
+}
+
+void SceneObject::Detach(const Component& component) {
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    if (components_[i].get() != &component) continue;
+    components_.erase(components_.begin() + static_cast<std::ptrdiff_t>(i));
+    kinds_.erase(kinds_.begin() + static_cast<std::ptrdiff_t>(i));
+    return;
+  }
 }
 
 void SceneObject::Wake(const std::vector<Component*>& components) {

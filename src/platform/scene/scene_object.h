@@ -85,13 +85,16 @@ class SceneObject : public Entity {
     return component;
   }
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  /// The type index of each of `Components()`, in their order. Searches read these, which lie together,
+  /// instead of each component.
+  const std::vector<std::size_t>& ComponentKinds() const { return kinds_; }
   Component* Get(std::string_view typeName) const;
 
   // `T` is a component or an interface that components implement. Disabled components count.
   template <class T>
   T* Get() const {
-    for (const auto& component : components_) {
-      if (T* found = As<T>(component.get())) return found;
+    for (std::size_t i = 0; i < kinds_.size(); ++i) {
+      if (IsKind<T>(kinds_[i], *components_[i])) return CastKnown<T>(components_[i].get());
     }
     return nullptr;
   }
@@ -137,11 +140,12 @@ class SceneObject : public Entity {
   void RefreshActivity();
   void SpreadActivity(std::vector<Component*>& affected);
   void MarkMoved();
+  void Detach(const Component& component);
 
   template <class T>
   void Collect(std::vector<T*>& all, bool below, bool includeInactive) const {
-    for (const auto& component : components_) {
-      if (T* found = As<T>(component.get())) all.push_back(found);
+    for (std::size_t i = 0; i < kinds_.size(); ++i) {
+      if (IsKind<T>(kinds_[i], *components_[i])) all.push_back(CastKnown<T>(components_[i].get()));
     }
     for (const SceneObject* child : children_) {
       if (below && (includeInactive || child->active_)) child->Collect(all, below, includeInactive);
@@ -152,6 +156,7 @@ class SceneObject : public Entity {
   SceneObject* parent_ = nullptr;
   std::vector<SceneObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::vector<std::size_t> kinds_;  ///< Of `components_`, in step with it.
   Vec3 position_;
   Quat rotation_;
   Vec3 scale_{1};

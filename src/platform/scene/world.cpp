@@ -98,8 +98,7 @@ void World::DestroyDoomed() {
 
     for (Component* component : loose) {
       if (!component) continue;
-      std::erase_if(component->Object().components_,
-                    [&](const auto& held) { return held.get() == component; });
+      component->Object().Detach(*component);
     }
     for (const Ref<SceneObject>& object : objects) {
       if (!object) continue;

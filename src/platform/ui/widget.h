@@ -27,8 +27,10 @@ class Widget : public Component {
 template <class Visit>
 void ForEachWidget(const SceneObject& object, Visit visit) {
   for (std::size_t i = 0; i < object.Components().size(); ++i) {
-    Widget* widget = As<Widget>(object.Components()[i].get());
-    if (widget && widget->Enabled()) visit(*widget);
+    Component& component = *object.Components()[i];
+    if (!IsKind<Widget>(object.ComponentKinds()[i], component)) continue;
+    Widget& widget = *CastKnown<Widget>(&component);
+    if (widget.Enabled()) visit(widget);
   }
 }
 
