@@ -60,6 +60,11 @@ void MeshBuilder::AddQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
   for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
 }
 
+void MeshBuilder::Reserve(std::size_t quads) {
+  vertices_.reserve(vertices_.size() + 4 * quads);
+  indices_.reserve(indices_.size() + 6 * quads);
+}
+
 void MeshBuilder::AddShape(const Shape& shape, const Mat4& placement) {
   std::vector<Vec3> corners = Triangulate(shape);
   for (Vec3& corner : corners) corner = placement * Vec4(corner, 1);

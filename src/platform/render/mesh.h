@@ -46,6 +46,7 @@ class MeshBuilder {
   /// A flat face, seen from the side that cross(b - a, c - a) points to.
   void AddQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d);
   void AddShape(const Shape& shape, const Mat4& placement = Mat4());
+  void Reserve(std::size_t quads);  ///< Room for that many quads, so that adding them moves nothing.
 
   bool Empty() const { return indices_.empty(); }
   std::shared_ptr<const Mesh> Build();  ///< Leaves the builder empty.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace platform::voxel {
 namespace {
@@ -131,11 +132,17 @@ Vec3i VoxelChunk::OriginOf(Vec3i cell) {
 std::shared_ptr<const Mesh> BuildChunkLook(const VoxelChunk& chunk, const VoxelLookup& lookup,
                                            std::span<const BlockType> kinds, Color crack) {
   MeshBuilder builder;
+  builder.Reserve(2 *
+                  static_cast<std::size_t>(chunk.filled));  // A block of a floor shows its top and a side.
+  std::optional<Vec3i> painted;                             // The faces of a block come one after the other.
   ForEachShownFace(chunk, lookup, kinds,
                    [&](const Voxel& voxel, const BlockType& kind, Vec3i cell, const Face* face) {
                      const Vec3 at(cell);
-                     builder.paint.color = Shade(kind, voxel, cell, crack);
-                     builder.paint.slot = kind.renderType == RenderType::Water ? 1 : 0;
+                     if (painted != cell) {
+                       painted = cell;
+                       builder.paint.color = Shade(kind, voxel, cell, crack);
+                       builder.paint.slot = kind.renderType == RenderType::Water ? 1 : 0;
+                     }
                      if (face) {
                        const auto& c = face->corners;
                        builder.AddQuad(at + c[0], at + c[1], at + c[2], at + c[3]);
