@@ -49,15 +49,12 @@ SortedScriptable::Pointer MarketplaceItems::CompareLocalAndRemoteData(const Poin
           " is below nothing; the product is left as it ships.");
       continue;
     }
+    local.TakeServerCopy(*twin);
     local.cost = twin->cost;
     local.costType = twin->costType;
     local.discountInfo = twin->discountInfo;
     local.discountTime = twin->discountTime;
-    local.sortID = twin->sortID;
-    local._displayName = twin->_displayName;
     local._description = twin->_description;
-    local.action = twin->action;
-    local.inversedAction = twin->inversedAction;
   }
   return shared_from_this();
 }

@@ -25,11 +25,8 @@ SortedScriptable::Pointer RewardsDataBase::CompareLocalAndRemoteData(const Point
   for (Reward& local : _items) {
     const auto twin = std::ranges::find(server._items, local.id, &Reward::id);
     if (twin == server._items.end()) continue;
-    local.sortID = twin->sortID;
+    local.TakeServerCopy(*twin);
     local.itemId = twin->itemId;
-    local._displayName = twin->_displayName;
-    local.action = twin->action;
-    local.inversedAction = twin->inversedAction;
   }
   return shared_from_this();
 }

@@ -41,3 +41,10 @@ int SectionItemBase::SortingId() const {
 std::vector<std::string> SectionItemBase::Action(bool inversed) const {
   return platform::Split(inversed ? inversedAction : action, ';');
 }
+
+void SectionItemBase::TakeServerCopy(const SectionItemBase& server) {
+  sortID = server.sortID;
+  _displayName = server._displayName;
+  action = server.action;
+  inversedAction = server.inversedAction;
+}

@@ -28,6 +28,8 @@ class SectionItemBase : public ISorted {
 
   /// The words of the action text that grants it, or that takes it back. Empty ones stay.
   std::vector<std::string> Action(bool inversed) const;
+  /// Takes what the server's copy of this entry may change in every list: its order, name and actions.
+  void TakeServerCopy(const SectionItemBase& server);
 
   std::string id;
   std::string itemId;
