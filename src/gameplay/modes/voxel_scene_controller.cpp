@@ -96,10 +96,11 @@ platform::Vec3 VoxelSceneController::Activate(platform::Vec3 pos, bool debug, bo
     Explain(debug, "Voxels.ContainsKey(voxelPosition) return ", surface);
   } else {
     const VoxelWorld::Placeholder& placeholder = world->GetPlaceholder(lookup.cell);
-    Voxels[centre] = {.health = placeholder.resistance,
-                      .voxelChunk = lookup.chunk,
-                      .placeHolder = lookup.cell,
-                      .voxelIndex = lookup.index};
+    VoxelInfo& info = Voxels[centre] = {.health = placeholder.resistance,
+                                        .voxelChunk = lookup.chunk,
+                                        .placeHolder = lookup.cell,
+                                        .voxelIndex = lookup.index};
+    crumbling_.push_back(&info);
     if (MultiplierMainManager::IsInRoom())  // Outside a room nobody else is there to tell.
       MultiplierMainManager::SendRPC(Object(), "RPC_VoxelActivate", platform::realtime::RpcTarget::Others,
                                      {platform::ToJson(centre)});
@@ -109,11 +110,13 @@ platform::Vec3 VoxelSceneController::Activate(platform::Vec3 pos, bool debug, bo
 }
 
 // The first hit shows the damage at once; later ones keep what is left of the block in step with its health.
+// The blocks already broken stay listed, so that none is activated twice, but are passed over.
 void VoxelSceneController::VoxelDamage() {
   VoxelWorld* world = VoxelWorld::Instance();
   if (!world) return;
-  for (auto& [centre, info] : Voxels) {
-    if (info.health < 1) continue;
+  std::erase_if(crumbling_, [](const VoxelInfo* info) { return info->health < 1; });
+  for (std::size_t i = 0; i < crumbling_.size(); ++i) {
+    VoxelInfo& info = *crumbling_[i];
     if (info.hitTimer > 0) {
       info.hitTimer -= platform::Time::Delta();
       continue;
@@ -143,6 +146,7 @@ void VoxelSceneController::ReloadWorld() {
     world->Reload();
   }
   Voxels.clear();
+  crumbling_.clear();
   After(1.0, [] { GlobalEventSystem::ges_Main::Call(GlobalEventSystem::Keys::kVoxformReload, {}); });
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <tuple>
+#include <vector>
 
 #include "platform/base/math.h"
 #include "platform/scene/component.h"
@@ -56,6 +57,8 @@ class VoxelSceneController : public platform::Component {
  private:
   /// `sent` marks an activation that another client made while the race ran there.
   platform::Vec3 Activate(platform::Vec3 pos, bool debug, bool sent);
+
+  std::vector<VoxelInfo*> crumbling_;  ///< The entries of `Voxels` still taking hits, oldest first.
 };
 
 }  // namespace Voxform::CustomTools::VoxelController
