@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/base/log.h"
 #include "platform/physics/mesh_collider.h"
@@ -75,6 +76,7 @@ VoxelChunk* VoxelWorld::ChunkOf(Vec3i cell, bool make) {
   if (!make) return nullptr;
   auto chunk = std::make_unique<VoxelChunk>();
   chunk->origin = origin;
+  dirty_.push_back(chunk.get());  // Made dirty.
   return chunks_.emplace(KeyOf(origin), std::move(chunk)).first->second.get();
 }
 
@@ -140,17 +142,22 @@ void VoxelWorld::Place(Vec3i cell, std::uint8_t type) {
 
 // A changed block can uncover a face of its neighbour in the next chunk.
 void VoxelWorld::Touch(VoxelChunk& chunk, Vec3i cell, bool shape) {
-  chunk.lookDirty = true;
-  chunk.shapeDirty = chunk.shapeDirty || shape;
+  MarkDirty(chunk, shape);
   if (!shape) return;
   for (int axis = 0; axis < 3; ++axis) {
     for (const int step : {-1, 1}) {
       Vec3i next = cell;
       next[axis] += step;
       VoxelChunk* other = ChunkOf(next, false);
-      if (other && other != &chunk) other->lookDirty = other->shapeDirty = true;
+      if (other && other != &chunk) MarkDirty(*other, true);
     }
   }
+}
+
+void VoxelWorld::MarkDirty(VoxelChunk& chunk, bool shape) {
+  if (!chunk.lookDirty && !chunk.shapeDirty) dirty_.push_back(&chunk);
+  chunk.lookDirty = true;
+  chunk.shapeDirty = chunk.shapeDirty || shape;
 }
 
 void VoxelWorld::BuildModel(const std::shared_ptr<const VoxelModel>& model, Vec3 position, float seconds,
@@ -219,7 +226,7 @@ void VoxelWorld::DestroyAll() {
     if (chunk->filled == 0) continue;
     chunk->voxels.fill({});
     chunk->filled = 0;
-    chunk->lookDirty = chunk->shapeDirty = true;
+    MarkDirty(*chunk, true);
   }
   placeholders_.clear();
 }
@@ -230,7 +237,7 @@ void VoxelWorld::Reload() {
     for (Voxel& voxel : chunk->voxels) {
       if (voxel.IsEmpty() && voxel.damage == 0) continue;
       voxel = {};
-      chunk->lookDirty = chunk->shapeDirty = true;
+      MarkDirty(*chunk, true);
     }
     chunk->filled = 0;
   }
@@ -247,11 +254,16 @@ void VoxelWorld::OnLateUpdate() {
   constexpr float kLookSeconds = 0.1f;
   sinceLooks_ += Time::Delta();
   const bool looksDue = sinceLooks_ >= kLookSeconds;
-  for (auto& [key, chunk] : chunks_) {
-    if (!chunk->shapeDirty && !(chunk->lookDirty && looksDue)) continue;
+  std::vector<VoxelChunk*> waiting;
+  for (VoxelChunk* chunk : std::exchange(dirty_, {})) {
+    if (!chunk->shapeDirty && !looksDue) {
+      waiting.push_back(chunk);
+      continue;
+    }
     Rebuild(*chunk);
     if (looksDue) sinceLooks_ = 0;
   }
+  dirty_.insert(dirty_.end(), waiting.begin(), waiting.end());
   KeepNearAnchor();
 }
 
@@ -266,6 +278,7 @@ void VoxelWorld::Rebuild(VoxelChunk& chunk) {
     });
     holder.Add<MeshCollider>();
     chunk.holder = &holder;
+    nearStale_ = true;
   }
   const VoxelLookup lookup = [this](Vec3i cell) { return VoxelAt(cell); };
   if (chunk.lookDirty) {
@@ -285,7 +298,12 @@ void VoxelWorld::Rebuild(VoxelChunk& chunk) {
 
 void VoxelWorld::KeepNearAnchor() {
   if (!anchor_) return;
+  // Which chunks are near changes little within a metre: they are found again once the anchor has moved
+  // that far, or a chunk has been made.
   const Vec3 at = anchor_->Position();
+  if (!nearStale_ && glm::distance(at, anchorChecked_) < 1) return;
+  nearStale_ = false;
+  anchorChecked_ = at;
   for (auto& [key, chunk] : chunks_) {
     if (!chunk->holder) continue;
     const Vec3 middle = Vec3(chunk->origin) + Vec3(VoxelChunk::kSize / 2.0f);

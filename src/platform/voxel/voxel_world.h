@@ -74,7 +74,10 @@ class VoxelWorld : public Component {
   void Reload();
 
   /// Chunks farther than `keepDistance` on the ground plane from the anchor are put away.
-  void SetAnchor(SceneObject* anchor) { anchor_ = anchor; }
+  void SetAnchor(SceneObject* anchor) {
+    anchor_ = anchor;
+    nearStale_ = true;
+  }
 
   void OnCreate() override;
   void OnStart() override;
@@ -95,6 +98,7 @@ class VoxelWorld : public Component {
   VoxelChunk* ChunkOf(Vec3i cell, bool make);
   void Place(Vec3i cell, std::uint8_t type);
   void Touch(VoxelChunk& chunk, Vec3i cell, bool shape);
+  void MarkDirty(VoxelChunk& chunk, bool shape);
   void Rebuild(VoxelChunk& chunk);
   void KeepNearAnchor();
   std::uint8_t TypeNamed(std::string_view kind) const;
@@ -106,7 +110,10 @@ class VoxelWorld : public Component {
   std::map<Key, std::uint8_t> asBuilt_;
   Ref<SceneObject> anchor_;
   bool initialised_ = false;
-  float sinceLooks_ = 0;  ///< Since the looks of chunks whose shape stayed were last made again.
+  float sinceLooks_ = 0;            ///< Since the looks of chunks whose shape stayed were last made again.
+  std::vector<VoxelChunk*> dirty_;  ///< The chunks to make again, each once.
+  Vec3 anchorChecked_;              ///< Where the anchor was when the chunks near it were last found.
+  bool nearStale_ = true;           ///< A chunk or the anchor has come since.
 };
 
 }  // namespace platform::voxel

@@ -118,6 +118,25 @@ TEST_F(VoxelWorldTest, DamageShowsStepByStepAndNeverBreaksABlockByItself) {
       << "a hit on a standing block shows within a tenth of a second";
 }
 
+TEST_F(VoxelWorldTest, OnlyTheChunksNearTheAnchorAreKept) {
+  VoxelWorld& world = MakeWorld();
+  world.keepDistance = 8;
+  world.SetBlock({0, 0, 0}, "Stone");
+  world.SetBlock({100, 0, 0}, "Stone");
+  SceneObject& anchor = Spawn("{}");
+  world.SetAnchor(&anchor);
+  Step();
+  const auto kept = [&] {
+    std::vector<bool> active;
+    for (SceneObject* child : world.Object().Children()) active.push_back(child->Active());
+    return active;
+  };
+  EXPECT_EQ(kept(), (std::vector{true, false}));
+  anchor.SetPosition({100, 0, 0});
+  Step();
+  EXPECT_EQ(kept(), (std::vector{false, true}));
+}
+
 TEST_F(VoxelWorldTest, AModelIsBuiltOverItsTimeAndThenReported) {
   VoxelWorld& world = MakeWorld();
   // A slab with a hole cut into it, and a plan with ferns on the rim, repeated twice along x.
