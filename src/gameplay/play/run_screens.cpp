@@ -1,5 +1,7 @@
 #include "gameplay/play/run_screens.h"
 
+#include <utility>
+
 #include "gameplay/character/movement/character_manager.h"
 #include "gameplay/maps/maps_manager.h"
 #include "gameplay/play/gameplay_manager.h"
@@ -26,6 +28,7 @@ void RunScreens::Describe(platform::Type<RunScreens>& type) {
       .Field("onFinish", &RunScreens::onFinish)
       .Field("onDeath", &RunScreens::onDeath)
       .Field("onRespawn", &RunScreens::onRespawn)
+      .Field("onHold", &RunScreens::onHold)
       .Field("autoRespawnDelay", &RunScreens::autoRespawnDelay)
       .Method("Finish", &RunScreens::Finish)
       .Method("Death", &RunScreens::Death)
@@ -122,8 +125,9 @@ void RunScreens::Resume() {
 void RunScreens::TogglePause() { paused_ ? Resume() : Pause(); }
 
 void RunScreens::Hold(bool held) {
-  held_ = held;
+  const bool changed = std::exchange(held_, held) != held;
   Apply();
+  if (changed) onHold.Invoke(held);
 }
 
 // As the next map does, the room is left first, so that a run online starts again in a room of its map.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/bool_event_group.h"
 #include "platform/base/value.h"
 #include "platform/scene/component.h"
 #include "platform/scene/event.h"
@@ -38,6 +39,7 @@ class RunScreens : public platform::Component {
   platform::Event<> onFinish;  ///< Once for a run, for the local player.
   platform::Event<> onDeath;
   platform::Event<> onRespawn;
+  Helpers::BoolEventGroup onHold;  ///< Whether the player is now held out of a race.
   float autoRespawnDelay = 1;  ///< Seconds during which the death screen shows before a respawn by itself.
 
  private:
