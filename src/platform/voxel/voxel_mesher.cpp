@@ -21,6 +21,15 @@ constexpr std::array<Face, 6> kFaces{{
     {{0, 0, -1}, {{{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}}}},
 }};
 
+// The cell of a chunk in the slice `slice` across `axis`, at `a` and `b` along the two other axes in turn.
+Vec3i InSlice(int axis, int slice, int a, int b) {
+  Vec3i local(0);
+  local[axis] = slice;
+  local[(axis + 1) % 3] = a;
+  local[(axis + 2) % 3] = b;
+  return local;
+}
+
 // What each cell of a chunk holds, and each cell of a rim one deep around it that borders a filled cell,
 // worked out once for a build: every block asks after its six neighbours, and those of the rim lie in
 // other chunks.
@@ -35,14 +44,10 @@ class Neighbourhood {
       fills_[At(chunk.CellOf(index) - chunk.origin)] = FillOf(&chunk.voxels[index], kinds);
     }
     for (int axis = 0; axis < 3; ++axis) {
-      const int u = (axis + 1) % 3, v = (axis + 2) % 3;
       for (const int side : {0, n - 1}) {
         for (int a = 0; a < n; ++a) {
           for (int b = 0; b < n; ++b) {
-            Vec3i local(0);
-            local[axis] = side;
-            local[u] = a;
-            local[v] = b;
+            Vec3i local = InSlice(axis, side, a, b);
             if (fills_[At(local)] == Fill::Empty) continue;
             local[axis] += side == 0 ? -1 : 1;
             fills_[At(local)] = FillOf(lookup(chunk.origin + local), kinds);
@@ -177,11 +182,7 @@ std::vector<Vec3> BuildChunkShape(const VoxelChunk& chunk, const VoxelLookup& lo
     for (int slice = 0; slice < n; ++slice) {
       for (int a = 0; a < n; ++a) {
         for (int b = 0; b < n; ++b) {
-          Vec3i local(0);
-          local[axis] = slice;
-          local[u] = a;
-          local[v] = b;
-          const int at = Neighbourhood::At(local);
+          const int at = Neighbourhood::At(InSlice(axis, slice, a, b));
           shown[a * n + b] = around[at] == Fill::Solid && around[at + toward] != Fill::Solid;
         }
       }
