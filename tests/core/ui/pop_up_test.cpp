@@ -29,7 +29,7 @@ class PopUps : public support::UiTest {
   static bool Shown(std::string_view text) { return std::ranges::count(platform::VisibleTexts(), text) > 0; }
 };
 
-TEST_F(PopUps, EachCallOpensOneMoreAboveTheOthersAndAnyCloseClearsTheFlag) {
+TEST_F(PopUps, EachCallOpensOneMoreAboveTheOthersAndTheFlagHoldsWhileAnyIsOpen) {
   InfoPopUP* first = Open("First");
   InfoPopUP* second = Open("Second");
   Wait(0.5);
@@ -37,9 +37,27 @@ TEST_F(PopUps, EachCallOpensOneMoreAboveTheOthersAndAnyCloseClearsTheFlag) {
   EXPECT_TRUE(MessageManager::PopUpIsOpened());
   first->Close(false);
   Step();
-  EXPECT_FALSE(MessageManager::PopUpIsOpened());
+  EXPECT_TRUE(MessageManager::PopUpIsOpened());
   EXPECT_TRUE(Shown("Second"));
   EXPECT_FALSE(Shown("First"));
+  second->Close(false);
+  Step();
+  EXPECT_FALSE(MessageManager::PopUpIsOpened());
+}
+
+TEST_F(PopUps, OneBackClosesOnlyThePopUpOnTopEvenWhenTheOneBelowWasClosedByHand) {
+  Open("Bottom", {}, [] { Recorder::Note("bottom"); });
+  InfoPopUP* middle = Open("Middle", {}, [] { Recorder::Note("middle"); });
+  Open("Top", {}, [] { Recorder::Note("top"); });
+  Wait(0.5);
+  Press(platform::Key::Escape);
+  EXPECT_EQ(Recorder::Take(), "top ");
+  middle->Close(false);
+  Step();
+  EXPECT_EQ(Recorder::Take(), "middle ");
+  Press(platform::Key::Escape);
+  EXPECT_EQ(Recorder::Take(), "bottom ");
+  EXPECT_FALSE(MessageManager::PopUpIsOpened());
 }
 
 TEST_F(PopUps, ButtonsFillTheRowAfterItsPatternAndACloseButtonClosesFirst) {

@@ -92,17 +92,23 @@ void InfoPopUP::Close(bool force) {
   if (Object().Doomed() || (!closeAllowed && !force)) return;
   if (closeDelegate) closeDelegate();
   MessageManager::SetPopUpIsOpened(false);
+  MessageManager::Closed(*this);
   Object().Destroy();
 }
 
 void InfoPopUP::OnEnable() {
   ShowHideWindow::OnEnable();
-  MessageManager::SetPopUpIsOpened(true);
+  MessageManager::Opened(*this);
 }
 
+void InfoPopUP::OnDisable() { MessageManager::Closed(*this); }
+
+// One Back closes one thing: the pop-up on top takes the press, even while its lock refuses it.
 void InfoPopUP::OnUpdate() {
   ScaleStep();
-  if (platform::Input::KeyPressed(platform::Key::Escape)) Close(false);
+  if (!platform::Input::KeyPressed(platform::Key::Escape) || MessageManager::TopPopUp() != this) return;
+  platform::Input::Consume(platform::Key::Escape);
+  Close(false);
 }
 
 void InfoPopUP::ShowCountdown(bool shown) { SetShown(closeActivateTimerObject, shown); }

@@ -36,6 +36,7 @@ class InfoPopUP : public Utility::UIElements::ShowHideWindow {
 
   /// A pop-up counts as open also when it was opened as a panel, without the service.
   void OnEnable() override;
+  void OnDisable() override;
   void OnUpdate() override;
 
   platform::Ref<platform::Text> headerField;

@@ -14,6 +14,13 @@ struct MessageState {
   core::TemplateCache _messageBox;
   platform::Ref<InfoPopUP> _messageObject;
   bool PopUpIsOpened = false;
+  std::vector<platform::Ref<InfoPopUP>> open;  ///< Oldest first.
+
+  void Prune() {
+    std::erase_if(open, [](const platform::Ref<InfoPopUP>& popUp) {
+      return !popUp || popUp->Object().Doomed() || !popUp->Object().ActiveInHierarchy();
+    });
+  }
 };
 
 MessageState& State() { return platform::Slot<MessageState>(); }
@@ -50,8 +57,24 @@ void MessageManager::GenerateMessage(const std::string& header, const std::strin
   SetPopUpIsOpened(true);
 }
 
-bool MessageManager::PopUpIsOpened() { return State().PopUpIsOpened; }
+bool MessageManager::PopUpIsOpened() { return State().PopUpIsOpened || TopPopUp(); }
 void MessageManager::SetPopUpIsOpened(bool opened) { State().PopUpIsOpened = opened; }
+
+InfoPopUP* MessageManager::TopPopUp() {
+  MessageState& state = State();
+  state.Prune();
+  return state.open.empty() ? nullptr : state.open.back().Get();
+}
+
+void MessageManager::Opened(InfoPopUP& popUp) {
+  Closed(popUp);
+  State().open.emplace_back(&popUp);
+}
+
+void MessageManager::Closed(const InfoPopUP& popUp) {
+  std::erase_if(State().open,
+                [&popUp](const platform::Ref<InfoPopUP>& open) { return open.Get() == &popUp; });
+}
 InfoPopUP* MessageManager::MessageObject() { return State()._messageObject.Get(); }
 
 platform::SceneObject* MessageManager::MesCanvas() {

@@ -17,9 +17,14 @@ class MessageManager : public platform::Component {
                               MessageDelegate closeButtonDel, float closeDisableTime,
                               const std::string& popUpName, const platform::Args& additionalInfo = {});
 
-  /// A pop-up was opened, and none has closed since.
+  /// A pop-up or a panel that holds the screen like one is open. Back belongs to it, not to the menu.
   static bool PopUpIsOpened();
+  /// For a panel that is no pop-up of this service: it holds the screen until a pop-up closes.
   static void SetPopUpIsOpened(bool opened);
+  /// The pop-up opened last of those still open: the one that Back closes.
+  static InfoPopUP* TopPopUp();
+  static void Opened(InfoPopUP& popUp);
+  static void Closed(const InfoPopUP& popUp);
   static InfoPopUP* MessageObject();          ///< The pop-up that was opened last, while it lives.
   static platform::SceneObject* MesCanvas();  ///< None while no scene has a message canvas.
 
