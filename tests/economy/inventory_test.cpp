@@ -167,5 +167,25 @@ TEST_F(Inventory, BadgesCountTheChainsUnderTheirKeys) {
   EXPECT_EQ(platform::Preferences::GetString("Notification2dChains"), "customization/inventory/shoes/k2");
 }
 
+TEST_F(Inventory, ABadgeHandedAnotherItemCountsForThatItem) {
+  Notification2d::Notification2dManager::AddNotificationChain("customization/skins/s1");
+  auto& tile = Spawn(R"({"children": [{"name": "Dot"}]})");
+  auto& badge = tile.Add<Notification2d::NotificationChainElement>(
+      [&](auto& element) { element.body = tile.Find("Dot"); });
+  auto& twin = Spawn(R"({"children": [{"name": "Dot"}]})");
+  auto& other = twin.Add<Notification2d::NotificationChainElement>(
+      [&](auto& element) { element.body = twin.Find("Dot"); });
+  Step();
+  badge.Initialize("s1");
+  EXPECT_TRUE(badge.body->Active());
+  other.Initialize("s1");  // the key is taken: this one stays out
+  EXPECT_FALSE(other.body->Active());
+  badge.Initialize("s2");
+  EXPECT_FALSE(badge.body->Active());
+  EXPECT_EQ(badge.Ammount, 0);
+  Notification2d::Notification2dManager::AddNotificationChain("customization/skins/s2");
+  EXPECT_TRUE(badge.body->Active());
+}
+
 }  // namespace
 }  // namespace Customization

@@ -270,6 +270,19 @@ void Stage::ShowsNumber(const Command& command) {
                                                 last ? fmt::format("{}", *last) : std::string("no number")));
 }
 
+void Stage::ShowsNoNumber(const Command& command) {
+  Current(command);
+  std::optional<double> last;
+  const bool holds = WaitUntil(
+      [&] {
+        current_->Game();
+        last = FirstNumber(platform::TextOfObject(command.words[0]).value_or(""));
+        return !last;
+      },
+      NumberOr(command, 1, 0), command.line);
+  if (!holds) throw ScriptError(command.line, fmt::format("{} still shows {}", command.words[0], *last));
+}
+
 void Stage::PrintTexts(const Command&) { fmt::print("{}\n", ScreenTexts()); }
 
 std::string Stage::ScreenTexts() {

@@ -46,6 +46,7 @@ class Stage {
   void See(const Command& command);
   void NotSee(const Command& command);
   void ShowsNumber(const Command& command);
+  void ShowsNoNumber(const Command& command);
   void PrintTexts(const Command& command);
   void Shot(const Command& command);
   void Restart(const Command& command);

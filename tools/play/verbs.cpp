@@ -32,6 +32,8 @@ const std::vector<Verb>& Verbs() {
        &Stage::NotSee},
       {"number", "OBJECT >|>=|<|<=|= VALUE [SECONDS]", "the number that an object shows", 3, 4,
        &Stage::ShowsNumber},
+      {"no-number", "OBJECT [SECONDS]", "no object of that name shows a number, within so long", 1, 2,
+       &Stage::ShowsNoNumber},
       {"see-players", "COUNT [SECONDS]", "so many other players' figures in view; notes where they stand", 1,
        2, &Stage::SeePlayers},
       {"see-moved", "[SECONDS]", "one of those has since moved a metre", 0, 1, &Stage::SeeMoved},

@@ -111,12 +111,17 @@ void Notification2dManager::RegisterChainElement(NotificationChainElement& eleme
   Notification2dManager* manager = Active();
   if (!manager) return;
   manager->DropGone();
-  if (std::ranges::any_of(
-          manager->chainElementsList,
-          [&](const platform::Ref<NotificationChainElement>& other) { return other->key == element.key; })) {
+  const auto& list = manager->chainElementsList;
+  // A tile of a list is handed one item after another: already registered, it is counted for its new key,
+  // or it would go on showing the last item's badge.
+  const bool registered = std::ranges::any_of(
+      list, [&](const platform::Ref<NotificationChainElement>& other) { return other.Get() == &element; });
+  if (!registered && std::ranges::any_of(list, [&](const platform::Ref<NotificationChainElement>& other) {
+        return other->key == element.key;
+      })) {
     return;
   }
-  manager->chainElementsList.emplace_back(&element);
+  if (!registered) manager->chainElementsList.emplace_back(&element);
   UpdateChainElement(element);
 }
 

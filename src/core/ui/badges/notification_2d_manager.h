@@ -43,6 +43,8 @@ class Notification2dManager : public platform::Component {
   /// Removes the chains that hold every part of `key` and end with its last part.
   static void DisableChain(const std::string& key);
   static void UpdateChains();
+  /// Registers a badge and counts it. One registered already is counted again; one whose key another badge
+  /// holds is left out and stays hidden.
   static void RegisterChainElement(NotificationChainElement& element);
   static void UpdateChainElement(NotificationChainElement& element);
   /// Every part of `key` is a part of `chain`; with `ifIsLast` both also end alike.
