@@ -22,16 +22,6 @@ class RaceRules : public RaceWorldTest {
     ASSERT_EQ(Info(names.front()).state, RaceState::Started);
   }
 
-  void Finish(const std::string& name) {
-    world.Player(name);
-    RaceGameManager::LocalFinished();
-  }
-
-  std::string Name(const std::string& name) {
-    world.Player(name);
-    return MultiplierSystem::MultiplierMainManager::LocalUser().name;
-  }
-
   void Forge(const std::string& name, const std::string& method, const platform::Json::Array& arguments) {
     Manager(name).Object().Get<platform::realtime::NetworkView>()->Call(
         method, platform::realtime::RpcTarget::Others, arguments);
@@ -68,6 +58,17 @@ TEST_F(RaceRules, TheFirstFinisherWinsAndBothScreensKeepTheSameOrder) {
   ASSERT_TRUE(WaitForState("ann", RaceState::Started));
   EXPECT_EQ(Info("ann").SpectatorsCount, 0);
   EXPECT_FALSE(Manager("ann").spectatorModeEnabled);
+}
+
+TEST_F(RaceRules, AMasterWhoWinsRacesTheNextOneWhenTheFinishPhaseRunsOut) {
+  AtTheStart({"ann", "bob"});
+  Finish("ann");
+  ASSERT_TRUE(Manager("ann").spectatorModeEnabled);
+  ASSERT_TRUE(WaitForState("ann", RaceState::Waiting, 10));
+  EXPECT_FALSE(Manager("ann").spectatorModeEnabled) << "no longer watching";
+  EXPECT_THAT(platform::VisibleTexts(), testing::Not(testing::Contains("Watching the race")));
+  ASSERT_TRUE(WaitForState("ann", RaceState::Started));
+  EXPECT_EQ(Info("ann").SpectatorsCount, 0);
 }
 
 TEST_F(RaceRules, APlayerWhoComesBetweenRacesRacesTheNext) {

@@ -49,6 +49,16 @@ std::vector<std::string> RaceWorldTest::Listed(const std::string& name) {
   return listed;
 }
 
+void RaceWorldTest::Finish(const std::string& name) {
+  world.Player(name);
+  RaceGameManager::LocalFinished();
+}
+
+std::string RaceWorldTest::Name(const std::string& name) {
+  world.Player(name);
+  return MultiplierMainManager::LocalUser().name;
+}
+
 bool RaceWorldTest::WaitForState(const std::string& name, RaceState state, double seconds) {
   return world.WaitUntil(
       [&] {

@@ -22,6 +22,9 @@ class RaceWorldTest : public session_test::SessionWorldTest {
   RaceGameManager::RaceInfo& Info(const std::string& name);
   /// The participants in the player's copy, as "name" with "*" for a spectator and ":time" for a finish.
   std::vector<std::string> Listed(const std::string& name);
+  /// The player reaches the finish.
+  void Finish(const std::string& name);
+  std::string Name(const std::string& name);  ///< The player's nickname.
   [[nodiscard]] bool WaitForState(const std::string& name, RaceState state, double seconds = 20);
 
   std::string raceRules = R"({"waiting": 4, "ready": 2})";  ///< For the shipped rules.

@@ -1,7 +1,10 @@
 #include "race/display/race_display_manager.h"
 
+#include <algorithm>
+
 #include "core/events/data_bus/data_manager.h"
 #include "platform/base/format.h"
+#include "platform/scene/app.h"
 #include "platform/scene/types/type.h"
 #include "platform/scene/world.h"
 #include "platform/ui/text.h"
@@ -52,7 +55,8 @@ void RaceDisplayManager::OnUpdate() {
 
   Fresh(FormatingDataType::ActivePlayers,
         {info->ActiveRacersCount(), static_cast<int>(info->participants.size())});
-  const double timeLeft = info->TimeLeftToStart(now, RaceGameManager::RaceWaitingTime());
+  const double timeLeft =
+      StartedTimeLeft(info->state, info->TimeLeftToStart(now, RaceGameManager::RaceWaitingTime()));
   if (info->state != RaceState::WaitingMinPlayers && timeLeft > 0)
     Fresh(FormatingDataType::TimeToStart, {timeLeft});
   if (!info->participants.empty()) {
@@ -61,7 +65,24 @@ void RaceDisplayManager::OnUpdate() {
         info->state == RaceState::FirstFinished || (info->state == RaceState::Waiting && first.lastTime > 0);
     if (shown && !first.IsLocal()) Fresh(FormatingDataType::Winner, {first.name});
   }
-  for (RaceStateDisplay& display : displays) display.Update(info->state, tempData);
+  // Groups of the phases left behind go first, so that a group shared with the new phase stays on even when
+  // the phases between them passed within one frame.
+  for (RaceStateDisplay& display : displays)
+    if (display.state != info->state) display.Update(info->state, tempData);
+  for (RaceStateDisplay& display : displays)
+    if (display.state == info->state) display.Update(info->state, tempData);
+}
+
+// The start reaches each client a little late, and on a poor network more than the second that the start
+// signal lasts: each client shows it for a full second of its own from the moment it learns of the start.
+double RaceDisplayManager::StartedTimeLeft(RaceState state, double timeLeft) {
+  if (state != RaceState::Started) {
+    startSeen_.reset();
+    return timeLeft;
+  }
+  if (!startSeen_) startSeen_ = timeLeft > 0 ? 1.0 - timeLeft : 0.0;
+  *startSeen_ += platform::Time::Delta();
+  return std::max(timeLeft, 1.0 - *startSeen_);
 }
 
 void RaceDisplayManager::RaceStateDisplay::Update(RaceState current,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,8 +63,10 @@ class RaceDisplayManager : public platform::Component {
 
  private:
   void Fresh(FormatingDataType type, platform::Args values);
+  double StartedTimeLeft(RaceRecord::RaceState state, double timeLeft);
 
   std::map<FormatingDataType, UpdateDataInfo> tempData{{FormatingDataType::None, {{std::string()}, true}}};
+  std::optional<double> startSeen_;  ///< Seconds of the start signal shown on this client.
 };
 
 }  // namespace MultiplierSystem

@@ -287,10 +287,13 @@ void RaceGameManager::RestartRace(bool syncInfo) {
   if (syncInfo) InfoChanged();
 }
 
+// The master hears no record of its own, so it takes each one that it sends as the others take it: a winner
+// who watched the others races again once the race is back to waiting.
 void RaceGameManager::InfoChanged() {
   RaceParticipantsList::RefreshAll();
   MultiplierMainManager::SendRPC(Object(), "UpdateRaceInfo", platform::realtime::RpcTarget::Others,
                                  {raceInfo->ToText(Now(), raceWaitingTime)});
+  RefreshLocalState();
 }
 
 void RaceGameManager::RefreshLocalState() {

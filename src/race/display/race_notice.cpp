@@ -1,0 +1,57 @@
+#include "race/display/race_notice.h"
+
+#include "core/app/server_time_pinger.h"
+#include "platform/base/format.h"
+#include "platform/scene/app.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/types/type.h"
+#include "platform/ui/text.h"
+
+namespace MultiplierSystem {
+
+VELTO_COMPONENT(RaceNotice);
+
+void RaceNotice::Describe(platform::Type<RaceNotice>& type) {
+  type.Field("panel", &RaceNotice::panel)
+      .Field("field", &RaceNotice::field)
+      .Field("wonFormat", &RaceNotice::wonFormat)
+      .Field("timeFormat", &RaceNotice::timeFormat)
+      .Field("joinedRunningText", &RaceNotice::joinedRunningText)
+      .Field("showSeconds", &RaceNotice::showSeconds)
+      .Method("ShowWin", &RaceNotice::ShowWin)
+      .Method("ShowTime", &RaceNotice::ShowTime)
+      .Method("ShowText", &RaceNotice::ShowText)
+      .Method("ShowJoined", &RaceNotice::ShowJoined)
+      .Method("Hide", &RaceNotice::Hide);
+}
+
+void RaceNotice::ShowWin(bool won) { won_ = won; }
+
+void RaceNotice::ShowTime(float seconds) {
+  const std::string time = Helpers::ServerTimePinger::GenerateDisplayTime(seconds);
+  ShowText(platform::Format(std::exchange(won_, false) ? wonFormat : timeFormat, {time}));
+}
+
+void RaceNotice::ShowText(const std::string& text) {
+  if (text.empty()) return;
+  if (field) field->text = text;
+  if (panel) panel->SetActive(true);
+  left_ = showSeconds;
+}
+
+void RaceNotice::ShowJoined(bool raceWaits) {
+  if (!raceWaits) ShowText(joinedRunningText);
+}
+
+void RaceNotice::Hide() {
+  left_ = 0;
+  if (panel) panel->SetActive(false);
+}
+
+void RaceNotice::OnUpdate() {
+  if (left_ <= 0) return;
+  left_ -= platform::Time::Delta();
+  if (left_ <= 0) Hide();
+}
+
+}  // namespace MultiplierSystem
