@@ -69,8 +69,7 @@ void Controller::StepGesture() {
   pointersDownTimer_ += platform::Time::Delta();
   if (pointersDownTimer_ >= PointersDownTimer && !sendInitiated_) {
     Debugger::Log("<CustomDebugger.Controller> [Update] Logcat Capturing and Sending.");
-    MsgState = SmallMsgStates::Up;
-    LogcatCapture::Capture();
+    if (LogcatCapture::Capture()) MsgState = SmallMsgStates::Up;  // The notice tells of a capture only.
     pointersDownTimer_ = 0;
     sendInitiated_ = true;
   }

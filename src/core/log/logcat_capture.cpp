@@ -67,17 +67,18 @@ void LogcatCapture::StopLogging() {
   Recorder().Stop();
 }
 
-void LogcatCapture::Capture() {
-  if (!SwitchOn()) return;
+bool LogcatCapture::Capture() {
+  if (!SwitchOn()) return false;
   Debugger::Log("Logcat Log Captured");
-  if (filePath().empty()) return;
+  if (filePath().empty()) return false;
   const std::string file = filePath() + std::string(kFileName);
   std::string error;
   if (!Recorder().WriteTo(file, &error)) {
     Debugger::Warning("<LogcatCapture> " + error);
-    return;
+    return false;
   }
   if (Uploader* uploader = State().uploader) uploader->Upload(file);
+  return true;
 }
 
 }  // namespace CustomDebugger

@@ -29,8 +29,9 @@ class LogcatCapture {
   static void LoggingState(bool state);
   static void StartLogging();
   static void StopLogging();
-  /// Writes what was recorded to the capture file and has it uploaded.
-  static void Capture();
+  /// Writes what was recorded to the capture file and has it uploaded. False when nothing was captured: the
+  /// switch is off, the game stores nothing, or the recording cannot be written.
+  static bool Capture();
 
   /// The recorder of the device's log; on a desktop, the game's own log book.
   static platform::DeviceLog& Recorder();

@@ -26,10 +26,8 @@ void Uploader::Describe(platform::Type<Uploader>& type) { type.Method("Upload", 
 void Uploader::OnStart() { LogcatCapture::SetUploader(this); }
 
 std::string Uploader::HostUrl() {
-  const platform::ServerAddress& server = platform::Slot<platform::ServerAddress>();
-  std::string url = server.url;
-  if (!server.IsLoopback() && url.starts_with("http://")) url = "https://" + url.substr(7);
-  return url + std::string(kPath);
+  // Over the scheme that the server was given: only an https:// server speaks TLS.
+  return platform::Slot<platform::ServerAddress>().url + std::string(kPath);
 }
 
 void Uploader::Upload(const std::string& filePath) {

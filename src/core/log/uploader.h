@@ -13,7 +13,7 @@ namespace CustomDebugger {
 
 /// Sends captured log files to the log host of the game's server, as a form with the file in it. The file is
 /// read and the form built on a thread of its own; the exchange runs on the game's line to its server, over
-/// HTTPS unless that server is on this machine, with no credentials, and ends with the game at the latest.
+/// the scheme that the server was given, with no credentials, and ends with the game at the latest.
 class Uploader : public platform::Component {
  public:
   static constexpr std::string_view kPath = "/logcats/index.php";

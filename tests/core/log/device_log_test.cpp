@@ -56,13 +56,14 @@ TEST_F(UploaderTest, SendsTheFileAsAFormThatTheLogHostReads) {
   EXPECT_EQ(Uploader::ThreadMethod(folder / "missing.txt", "", 1), std::nullopt);
 }
 
-TEST_F(UploaderTest, GoesOverHttpsUnlessTheServerIsOnThisMachine) {
+TEST_F(UploaderTest, SpeaksToTheLogHostOverTheSchemeTheServerWasGiven) {
   const struct {
     std::string server, url;
   } cases[] = {
       {"127.0.0.1:47810", "http://127.0.0.1:47810/logcats/index.php"},
       {"http://localhost:5000", "http://localhost:5000/logcats/index.php"},
-      {"http://play.example.org", "https://play.example.org/logcats/index.php"},
+      {"play.example.org:47800", "http://play.example.org:47800/logcats/index.php"},
+      {"http://play.example.org", "http://play.example.org/logcats/index.php"},
       {"https://play.example.org:8443", "https://play.example.org:8443/logcats/index.php"},
   };
   for (const auto& each : cases) {
