@@ -9,6 +9,8 @@
 
 #include "core/data/catalog/total_items_storage.h"
 #include "devtools/content/editor_network_main.h"
+#include "devtools/tables/catalogue_import.h"
+#include "devtools/tables/xml_reader.h"
 #include "devtools/tables/xml_table_writer.h"
 #include "platform/base/files.h"
 #include "platform/http/curl/curl_http.h"
@@ -21,6 +23,8 @@ using Utility::EditorNetworking::EditorNetworkMain;
 
 constexpr std::string_view kUsage = R"(Usage:
   velto-content export FILE             writes the item catalogue as a spreadsheet
+  velto-content import FILE CATALOGUE   takes the names, descriptions and icons of the spreadsheet FILE
+                                        into the catalogue asset CATALOGUE
   velto-content fetch URL               prints the content text at URL
   velto-content upload KEY FILE URL     sends the text of FILE under KEY, in pieces
 )";
@@ -30,6 +34,28 @@ int Export(const std::string& path) {
   const auto& storage = Customization::TotalItemsStorage::Storage();
   std::string error;
   if (!platform::WriteFileSafely(path, Utility::Editor::ToXml(storage.Export(path)), &error)) {
+    fmt::print(stderr, "{}\n", error);
+    return 1;
+  }
+  return 0;
+}
+
+int Import(const std::string& path, const std::string& cataloguePath) {
+  const std::optional<std::string> catalogue = platform::ReadFile(cataloguePath);
+  if (!catalogue) {
+    fmt::print(stderr, "{} cannot be read\n", cataloguePath);
+    return 1;
+  }
+  std::string text, error;
+  try {
+    Utility::Editor::XMLReader sheet;
+    sheet.Initialize(path);
+    text = Utility::Editor::ImportCatalogue(sheet, *catalogue);
+  } catch (const Utility::Editor::TableReadError& refusal) {
+    fmt::print(stderr, "{}: {}\n", path, refusal.what());
+    return 1;
+  }
+  if (text != *catalogue && !platform::WriteFileSafely(cataloguePath, text, &error)) {
     fmt::print(stderr, "{}\n", error);
     return 1;
   }
@@ -78,6 +104,7 @@ int Upload(const std::string& key, const std::string& path, const std::string& u
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() == 2 && args[0] == "export") return Export(args[1]);
+  if (args.size() == 3 && args[0] == "import") return Import(args[1], args[2]);
   if (args.size() == 2 && args[0] == "fetch") return Fetch(args[1]);
   if (args.size() == 4 && args[0] == "upload") return Upload(args[1], args[2], args[3]);
   fmt::print(stderr, "{}", kUsage);

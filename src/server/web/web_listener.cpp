@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 
+#include "platform/http/url_form.h"
 #include "server/request_error.h"
 
 namespace server {
@@ -38,12 +39,18 @@ platform::HttpResponse AnswerPost(WebService& service, const httplib::Request& i
   return {RequestError::kMalformed, "the body is cut short"};
 }
 
+/// The path with its query, which httplib takes apart.
+std::string UrlOf(const httplib::Request& incoming) {
+  if (incoming.params.empty()) return incoming.path;
+  return incoming.path + "?" + platform::EncodeUrlForm({incoming.params.begin(), incoming.params.end()});
+}
+
 /// Answers all but POST before httplib reads a body, which it would do without a limit.
 httplib::Server::HandlerResponse AnswerWithoutBody(WebService& service, const httplib::Request& incoming,
                                                    httplib::Response& response) {
   const bool routable = incoming.path.find_first_of("\r\n") == std::string::npos;
   if (incoming.method == "POST" && routable) return httplib::Server::HandlerResponse::Unhandled;
-  Respond(incoming.method == "GET" ? service.Handle({.url = incoming.path})
+  Respond(incoming.method == "GET" ? service.Handle({.url = UrlOf(incoming)})
                                    : platform::HttpResponse{RequestError::kWrongMethod, "use GET or POST"},
           response);
   return httplib::Server::HandlerResponse::Handled;

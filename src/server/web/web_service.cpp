@@ -9,6 +9,7 @@ namespace server {
 WebService::WebService(const WebFolders& folders, const platform::Clock& clock)
     : backend_(std::make_unique<Backend>(folders.config, folders.data, clock)),
       content_({folders.data + "/content", folders.content}),
+      contentData_(folders.data + "/content_data"),
       logs_(folders.data + "/logs", clock) {}
 
 WebService::~WebService() = default;
@@ -29,6 +30,17 @@ std::string WebService::Route(const platform::HttpRequest& request) {
   const std::string_view path = request.Path();
   if (path.starts_with(kApi)) return backend_->Answer(path.substr(kApi.size()), request);
   if (path.starts_with(kContent)) return content_.Read(path.substr(kContent.size()));
+  if (path == "/server/content_data/geter") {
+    if (request.method != platform::HttpMethod::Get)
+      throw RequestError(RequestError::kWrongMethod, "use GET");
+    return contentData_.Read(request);
+  }
+  if (path == "/server/content_data/saver") {
+    if (request.method != platform::HttpMethod::Post)
+      throw RequestError(RequestError::kWrongMethod, "use POST");
+    contentData_.Save(request);
+    return "ok";
+  }
   if (path != "/logcats/index.php") throw RequestError(RequestError::kNotFound, "no such path");
   logs_.Receive(request);
   return "ok";

@@ -6,6 +6,7 @@
 #include "platform/base/build_info.h"
 #include "platform/base/clock.h"
 #include "platform/http/http_message.h"
+#include "server/content/content_data.h"
 #include "server/content/content_store.h"
 #include "server/logs/log_host.h"
 
@@ -37,6 +38,7 @@ class WebService {
 
   std::unique_ptr<Backend> backend_;
   ContentStore content_;
+  ContentData contentData_;
   LogHost logs_;
 };
 

@@ -1,3 +1,4 @@
+#include "platform/http/url_form.h"
 #include "server/service_fixture.h"
 #include "server/web/web_listener.h"
 
@@ -57,6 +58,48 @@ TEST_F(WebTest, KeepsTheLatestLogsUnderItsOwnNames) {
   const std::vector<std::string> kept = platform::ListFiles(folder / "data/logs");
   EXPECT_EQ(kept.size(), LogHost::kMaxFiles);
   EXPECT_EQ(kept.at(0), "20270104-120000-000002.txt");
+}
+
+TEST_F(WebTest, KeepsContentTextsPieceByPieceAndRefusesWhatDoesNotFollow) {
+  const auto piece = [this](const std::string& field, const std::string& text) {
+    platform::HttpRequest request{.url = "/server/content_data/saver"};
+    platform::SetUrlForm(request, {{field, text}});
+    return service->Handle(request).status;
+  };
+  const auto fetch = [this](const std::string& query) {
+    return service->Handle({.url = "/server/content_data/geter" + query});
+  };
+  ASSERT_EQ(piece("notes:0", "ab"), 200);
+  ASSERT_EQ(piece("notes:1", "c&d"), 200);
+  EXPECT_EQ(fetch("?key=notes").body, "abc&d");
+
+  const struct {
+    std::string field;
+    int status;
+  } refused[] = {
+      {"notes:3", 400},  // a piece skipped
+      {"other:1", 400},  // no upload under way
+      {"notes", 400},    // no index
+      {"../up:0", 400},  // a key that would leave the folder
+      {":0", 400},       // no key
+      {"notes:-1", 400},
+  };
+  for (const auto& each : refused) EXPECT_EQ(piece(each.field, "x"), each.status) << each.field;
+  EXPECT_EQ(piece("notes:2", std::string(ContentData::kMaxTextBytes, 'x')), 413);
+  EXPECT_EQ(fetch("?key=notes").body, "abc&d");  // Nothing refused was kept.
+
+  ASSERT_EQ(piece("notes:0", "new"), 200);  // A new upload starts the text again.
+  EXPECT_EQ(fetch("?key=notes").body, "new");
+  EXPECT_EQ(fetch("?key=missing").status, 404);
+  EXPECT_EQ(fetch("").status, 400);
+  EXPECT_EQ(fetch("?key=..%2Fbackend.sqlite").status, 400);
+  EXPECT_EQ(
+      service->Handle({.method = platform::HttpMethod::Post, .url = "/server/content_data/geter"}).status,
+      405);
+
+  Restart();  // What was stored stays; an upload under way does not.
+  EXPECT_EQ(fetch("?key=notes").body, "new");
+  EXPECT_EQ(piece("notes:1", "more"), 400);
 }
 
 }  // namespace
