@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/scene/assets/template.h"
 #include "platform/scene/types/type.h"
 #include "platform/scene/world.h"
@@ -106,6 +108,38 @@ TEST_F(RecordTest, OnlyTheMasterReplacesTheRecordAndOnlyWithARecord) {
   world.Wait(1);
   EXPECT_EQ(RecordUsers("cid"), users);
   EXPECT_EQ(RecordUsers("bob"), users);
+}
+
+// Each package, and the record as a whole, keeps to a size that always reaches a newcomer in one message.
+TEST_F(RecordTest, AWriteOverTheBoundIsRefusedForItsWriterAndNothingElseIsLost) {
+  TwoInARoom();
+  world.Player("ann").TakeErrors();
+  RoomUpdatesController::UpdatePackage({"LootItem_3", "kept"});
+  RoomUpdatesController::UpdatePackage(
+      {"LootItem_4", std::string(RoomUpdatesController::kMaxPackageBytes + 1, 'x')});
+  EXPECT_THAT(world.Player("ann").TakeErrors(),
+              ElementsAre(testing::HasSubstr("the package \"LootItem_4\" of 16385 bytes")));
+  const std::string big(RoomUpdatesController::kMaxPackageBytes - 100, 'y');
+  for (int i = 0; i < 7; ++i)
+    RoomUpdatesController::UpdatePackage({"LootItem_" + std::to_string(10 + i), big});
+  EXPECT_THAT(world.Player("ann").TakeErrors(), ElementsAre(testing::HasSubstr("the room record would be")));
+  Forge("bob", "RoomPackagesUpdated",
+        platform::ToJson(RoomUpdatesController::PackageGroup{{{"LootItem_3", big + big}}}).Dump());
+  world.Wait(1);
+
+  Arrive("cid");
+  ASSERT_TRUE(WaitInRoom("cid")) << "the whole record still reaches a newcomer";
+  world.Wait(1);
+  for (const std::string name : {"ann", "bob", "cid"}) {
+    world.Player(name);
+    const std::vector<Package>& packages = RoomUpdatesController::Data()->packages;
+    EXPECT_THAT(packages, testing::Contains(Package{"LootItem_3", "kept"})) << name;
+    EXPECT_EQ(std::ranges::count_if(packages, [&](const Package& package) { return package.value == big; }),
+              6)
+        << name;
+    EXPECT_THAT(packages, testing::Not(testing::Contains(testing::Field(&Package::id, "LootItem_4"))))
+        << name;
+  }
 }
 
 }  // namespace

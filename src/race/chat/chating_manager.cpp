@@ -1,5 +1,7 @@
 #include "race/chat/chating_manager.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <limits>
 
@@ -19,14 +21,27 @@ namespace {
 namespace Keys = GlobalEventSystem::Keys;
 using GlobalEventSystem::ges_Main;
 
-bool HasId(const ChatingManager::MessagesStorage& history, int id) {
-  return std::ranges::find(history.messages, id, &ChatingManager::Message::messageId) !=
-         history.messages.end();
+void KeepLatest(ChatingManager::MessagesStorage& history) {
+  auto& messages = history.messages;
+  if (messages.size() > ChatingManager::kMaxMessages)
+    messages.erase(messages.begin(), messages.end() - ChatingManager::kMaxMessages);
 }
 
-bool SameIds(const ChatingManager::MessagesStorage& one, const ChatingManager::MessagesStorage& other) {
-  return std::ranges::equal(one.messages, other.messages, {}, &ChatingManager::Message::messageId,
-                            &ChatingManager::Message::messageId);
+/// Cut at a character's start, so that a long line stays readable text.
+std::string Bounded(std::string content) {
+  if (content.size() <= ChatingManager::kMaxContentBytes) return content;
+  std::size_t end = ChatingManager::kMaxContentBytes;
+  while (end > 0 && (static_cast<unsigned char>(content[end]) & 0xC0) == 0x80) --end;
+  content.resize(end);
+  return content;
+}
+
+std::string WriterName(const RoomUpdatesController::Info& info, int writer) {
+  const auto user = std::ranges::find(info.users, writer, &UserInfo::id);
+  if (user != info.users.end()) return user->name;
+  const platform::realtime::JoinedRoom* room = MultiplierMainManager::CurrentRoom();
+  const auto player = room ? room->players.find(writer) : decltype(room->players.end()){};
+  return room && player != room->players.end() ? player->second.nickname : std::string();
 }
 
 }  // namespace
@@ -68,14 +83,18 @@ const ChatingManager::MessagesStorage& ChatingManager::Data() {
 }
 
 void ChatingManager::SetData(MessagesStorage data) {
-  if (ChatingManager* self = Instance()) self->_data = std::move(data);
+  ChatingManager* self = Instance();
+  if (!self) return;
+  self->_data = std::move(data);
+  for (const Message& message : self->_data.messages) self->seen_.insert(message.messageId);
 }
 
 void ChatingManager::SendMessage(const std::string& message, const UserInfo& sender) {
   ChatingManager* self = Instance();
   if (!self) return platform::LogError("There is no chat to send to");
   MessagesStorage history = self->_data;
-  history.messages.push_back({self->GenerateMessageId(), sender, message});
+  history.messages.push_back({self->GenerateMessageId(), sender, Bounded(message)});
+  KeepLatest(history);
   RoomUpdatesController::UpdatePackage({kPackageId, platform::ToJson(history).Dump()}, self);
 }
 
@@ -83,28 +102,61 @@ int ChatingManager::GenerateMessageId() const {
   int id = 0;
   do {
     id = platform::Random().Int(0, std::numeric_limits<int>::max());
-  } while (HasId(_data, id));
+  } while (seen_.contains(id));
   return id;
 }
 
-// Histories are told apart by their messages' ids: two that differ can be as long as each other.
+// The package may hold anything that its writer chose to put there. What this client takes from it goes
+// back into its own copy of the record, so that a newcomer who gets the record from this client gets the
+// same.
 void ChatingManager::RoomInfoUpdated(RoomUpdatesController::Info& info, bool firstInitialization) {
   const auto package = std::ranges::find(info.packages, kPackageId, &RoomUpdatesController::InfoPackage::id);
   if (package == info.packages.end()) return;
   std::string error;
   std::optional<MessagesStorage> parsed = platform::ParseRecord<MessagesStorage>(package->value, &error);
-  if (!parsed) return platform::LogWarning("Ignored an unreadable chat history: " + error);
-  if (SameIds(*parsed, _data)) return;
+  if (!parsed) {
+    platform::LogWarning(
+        fmt::format("Ignored an unreadable chat history from actor {}: {}", package->writer, error));
+  } else if (std::vector<Message> fresh = NewLines(*parsed, *package, info); !fresh.empty()) {
+    std::ranges::copy(fresh, std::back_inserter(_data.messages));
+    for (const Message& message : fresh) seen_.insert(message.messageId);
+    KeepLatest(_data);
+    package->value = platform::ToJson(_data).Dump();
+    if (!Available() || !Activated()) return;
+    ges_Main::Call(Keys::kUpdateChatMessageList);
+    if (firstInitialization) return;
+    for (const Message& message : fresh)
+      ges_Main::Call(Keys::kGetChatMessage, {message.sender.name, message.content});
+    return;
+  }
+  package->value = platform::ToJson(_data).Dump();
+}
 
+std::vector<ChatingManager::Message> ChatingManager::NewLines(
+    const MessagesStorage& parsed, const RoomUpdatesController::InfoPackage& package,
+    const RoomUpdatesController::Info& info) const {
+  const bool vouched = package.writer == MultiplierMainManager::Master().id;
+  const std::string writerName = WriterName(info, package.writer);
   std::vector<Message> fresh;
-  std::ranges::copy_if(parsed->messages, std::back_inserter(fresh),
-                       [&](const Message& message) { return !HasId(_data, message.messageId); });
-  _data = std::move(*parsed);
-  if (!Available() || !Activated()) return;
-  ges_Main::Call(Keys::kUpdateChatMessageList);
-  if (firstInitialization) return;
-  for (const Message& message : fresh)
-    ges_Main::Call(Keys::kGetChatMessage, {message.sender.name, message.content});
+  std::size_t refused = 0;
+  for (const Message& message : parsed.messages) {
+    const bool known = seen_.contains(message.messageId) ||
+                       std::ranges::find(fresh, message.messageId, &Message::messageId) != fresh.end();
+    if (known) continue;
+    if (!vouched &&
+        (message.sender.id != package.writer || writerName.empty() || fresh.size() == kMaxLinesPerWrite)) {
+      ++refused;
+      continue;
+    }
+    Message line = message;
+    if (!vouched) line.sender.name = writerName;
+    line.content = Bounded(std::move(line.content));
+    fresh.push_back(std::move(line));
+  }
+  if (refused > 0)
+    platform::LogWarning(
+        fmt::format("Left out {} chat lines from actor {} that it may not write", refused, package.writer));
+  return fresh;
 }
 
 }  // namespace MultiplierSystem::ChatSystem

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,10 @@
 namespace MultiplierSystem::ChatSystem {
 
 /// The chat of the room. There is no chat server: the whole history is one package of the room record,
-/// which a sender rewrites with its message added. Every client, the sender too, takes the new history
-/// from the record and announces the messages that it did not have.
+/// which a sender rewrites with its message added. Every client, the sender too, takes from the record the
+/// lines that it did not have and announces them. A line is in the name of the player who wrote the package:
+/// no write adds a line in another's name or takes away or changes a line that this client already has,
+/// except from the master, whose whole record is the history that a newcomer starts from.
 class ChatingManager : public platform::Component, public IRoomUpdateListener {
  public:
   struct Message {
@@ -29,6 +32,12 @@ class ChatingManager : public platform::Component, public IRoomUpdateListener {
   };
 
   static constexpr char kPackageId[] = "MessagesStorage";
+  /// The latest lines that the history keeps, and how long one line may be: so the history always fits
+  /// in its package of the room record.
+  static constexpr std::size_t kMaxMessages = 50;
+  static constexpr std::size_t kMaxContentBytes = 200;
+  /// Lines that one write of another player may add: an honest write adds one.
+  static constexpr std::size_t kMaxLinesPerWrite = 3;
   static constexpr char kActivationKey[] = "ChatActivationState";
 
   static void Describe(platform::Type<ChatingManager>& type);
@@ -51,8 +60,13 @@ class ChatingManager : public platform::Component, public IRoomUpdateListener {
 
  private:
   int GenerateMessageId() const;
+  /// The lines of the package that its writer may add, in the writer's name.
+  std::vector<Message> NewLines(const MessagesStorage& parsed,
+                                const RoomUpdatesController::InfoPackage& package,
+                                const RoomUpdatesController::Info& info) const;
 
   MessagesStorage _data;
+  std::set<int> seen_;  ///< Every line this client has had, also those that have since left the history.
 };
 
 }  // namespace MultiplierSystem::ChatSystem

@@ -1,5 +1,8 @@
 #include "session/record/room_updates_controller.h"
 
+#include <fmt/core.h>
+
+#include "platform/base/log.h"
 #include "platform/realtime/views/network.h"
 #include "platform/scene/types/reader.h"
 #include "platform/scene/types/type.h"
@@ -28,6 +31,16 @@ void Deliver(Listenerinfo& entry, RoomUpdatesController::Info& info) {
   const std::vector<RoomType> types = entry.listener->ControlledTypes();
   if (std::ranges::find(types, MultiplierMainManager::CurrentMode()) == types.end()) return;
   entry.listener->RoomInfoUpdated(info, std::exchange(entry.firstInit, false));
+}
+
+void UpsertInto(RoomUpdatesController::Info& info, const RoomUpdatesController::InfoPackage& package) {
+  const auto known = std::ranges::find(info.packages, package.id, &RoomUpdatesController::InfoPackage::id);
+  if (known == info.packages.end()) {
+    info.packages.push_back(package);
+  } else {
+    known->value = package.value;
+    known->writer = package.writer;
+  }
 }
 
 }  // namespace
@@ -81,6 +94,8 @@ void RoomUpdatesController::UpdatePackages(const std::vector<InfoPackage>& packa
     RegisterListener(*listener);
   RoomUpdatesController* self = Instance();
   if (!self) return platform::LogError("There is no room record to write to");
+  if (const std::optional<std::string> oversize = self->Oversize(packages))
+    return platform::LogError("The room record refused a write, and nothing of it was sent: " + *oversize);
   if (!self->data_) {
     for (const InfoPackage& package : packages) {
       auto& queue = self->packagesQueue_.packages;
@@ -93,7 +108,7 @@ void RoomUpdatesController::UpdatePackages(const std::vector<InfoPackage>& packa
     }
     return;
   }
-  for (const InfoPackage& package : packages) self->Upsert(package);
+  self->UpsertOwn(PackageGroup{packages});
   self->CallListeners();
   self->Broadcast("RoomPackagesUpdated", platform::ToJson(PackageGroup{packages}).Dump());
   self->CallListeners();
@@ -119,7 +134,7 @@ void RoomUpdatesController::OnUpdate() {
 void RoomUpdatesController::MSOnJoinedRoom() {
   if (MultiplierMainManager::CurrentRoomPlayers() != 1) return;
   data_ = Info{{MultiplierMainManager::Master()}, {}};
-  FlushQueue();
+  UpsertOwn(std::exchange(packagesQueue_, {}));
   CallListeners();
 }
 
@@ -136,24 +151,34 @@ void RoomUpdatesController::MSPlayerConnectionChanged(const UserInfo& user, bool
   }
 }
 
-void RoomUpdatesController::RoomInfoChanged(const std::string& json) {
+void RoomUpdatesController::RoomInfoChanged(const std::string& json, const platform::Sender& sender) {
   if (!MultiplierMainManager::RecieveRpcAllowed()) return;
+  if (json.size() > kMaxRecordBytes)
+    return platform::LogWarning(
+        fmt::format("Ignored a room record of {} bytes from actor {}: it holds at most {}", json.size(),
+                    sender.id, kMaxRecordBytes));
   std::string error;
   std::optional<Info> info = platform::ParseRecord<Info>(json, &error);
   if (!info) return platform::LogWarning("Ignored an unreadable room record: " + error);
+  for (InfoPackage& package : info->packages) package.writer = sender.id;
   data_ = std::move(info);
   CallListeners();
   const PackageGroup queued = std::exchange(packagesQueue_, {});
-  for (const InfoPackage& package : queued.packages) Upsert(package);
+  UpsertOwn(queued);
   CallListeners();
   Broadcast("RoomPackagesUpdated", platform::ToJson(queued).Dump());
 }
 
-void RoomUpdatesController::RoomPackagesUpdated(const std::string& json) {
+void RoomUpdatesController::RoomPackagesUpdated(const std::string& json, const platform::Sender& sender) {
   if (!MultiplierMainManager::RecieveRpcAllowed()) return;
-  const std::optional<PackageGroup> group = platform::ParseRecord<PackageGroup>(json);
+  std::optional<PackageGroup> group = platform::ParseRecord<PackageGroup>(json);
   if (!group || !data_) return;
-  for (const InfoPackage& package : group->packages) Upsert(package);
+  if (const std::optional<std::string> oversize = Oversize(group->packages))
+    return platform::LogWarning(fmt::format("Ignored a write from actor {}: {}", sender.id, *oversize));
+  for (InfoPackage& package : group->packages) {
+    package.writer = sender.id;
+    Upsert(package);
+  }
   CallListeners();
 }
 
@@ -163,8 +188,11 @@ void RoomUpdatesController::RoomUserDeleted(int id) {
   CallListeners();
 }
 
-void RoomUpdatesController::FlushQueue() {
-  for (const InfoPackage& package : std::exchange(packagesQueue_, {}).packages) Upsert(package);
+void RoomUpdatesController::UpsertOwn(PackageGroup queued) {
+  for (InfoPackage& package : queued.packages) {
+    package.writer = MultiplierMainManager::LocalUser().id;
+    Upsert(package);
+  }
 }
 
 void RoomUpdatesController::CallListeners() {
@@ -177,13 +205,20 @@ void RoomUpdatesController::CallListeners() {
   }
 }
 
-void RoomUpdatesController::Upsert(const InfoPackage& package) {
-  const auto known = std::ranges::find(data_->packages, package.id, &InfoPackage::id);
-  if (known == data_->packages.end()) {
-    data_->packages.push_back(package);
-  } else {
-    known->value = package.value;
+void RoomUpdatesController::Upsert(const InfoPackage& package) { UpsertInto(*data_, package); }
+
+std::optional<std::string> RoomUpdatesController::Oversize(const std::vector<InfoPackage>& packages) const {
+  for (const InfoPackage& package : packages) {
+    if (package.value.size() > kMaxPackageBytes)
+      return fmt::format("the package \"{}\" of {} bytes is over the {} that one package may hold",
+                         package.id, package.value.size(), kMaxPackageBytes);
   }
+  Info after = data_.value_or(Info{});
+  for (const InfoPackage& package : packages) UpsertInto(after, package);
+  const std::size_t size = platform::ToJson(after).Dump().size();
+  if (size <= kMaxRecordBytes) return std::nullopt;
+  return fmt::format("with it the room record would be {} bytes, over the {} that it may hold", size,
+                     kMaxRecordBytes);
 }
 
 void RoomUpdatesController::Broadcast(const std::string& method, const platform::Json& argument) {

@@ -6,6 +6,7 @@
 
 #include "platform/base/json.h"
 #include "platform/scene/component.h"
+#include "platform/scene/types/type_info.h"
 #include "session/room_type.h"
 
 namespace MultiplierSystem {
@@ -18,10 +19,13 @@ class RoomUpdatesController : public platform::Component, public IMultiplierList
  public:
   struct InfoPackage {
     static void Describe(platform::Type<InfoPackage>& type);
-    bool operator==(const InfoPackage&) const = default;
+    bool operator==(const InfoPackage& other) const { return id == other.id && value == other.value; }
 
     std::string id;
     std::string value;  ///< Usually JSON.
+    /// The actor whose write gave the value: for the whole record, the master that sent it. Not sent; a
+    /// reader takes from a package only what its writer may say.
+    int writer = 0;
   };
 
   struct Info {
@@ -36,6 +40,11 @@ class RoomUpdatesController : public platform::Component, public IMultiplierList
 
     std::vector<InfoPackage> packages;
   };
+
+  /// What one package and the whole record may hold, so that the record always fits in one message to a
+  /// newcomer. A write over either is refused whole.
+  static constexpr std::size_t kMaxPackageBytes = 16 * 1024;
+  static constexpr std::size_t kMaxRecordBytes = 96 * 1024;
 
   static void Describe(platform::Type<RoomUpdatesController>& type);
   static RoomUpdatesController* Instance();
@@ -58,14 +67,16 @@ class RoomUpdatesController : public platform::Component, public IMultiplierList
   std::vector<RoomType> controlledTypes{RoomType::race, RoomType::standardMP, RoomType::ofline};
 
  private:
-  void RoomInfoChanged(const std::string& json);
-  void RoomPackagesUpdated(const std::string& json);
+  void RoomInfoChanged(const std::string& json, const platform::Sender& sender);
+  void RoomPackagesUpdated(const std::string& json, const platform::Sender& sender);
   void RoomUserDeleted(int id);
 
   void CallListeners();
   void Upsert(const InfoPackage& package);
+  /// Null when the packages fit, one by one and in the record; otherwise why not.
+  std::optional<std::string> Oversize(const std::vector<InfoPackage>& packages) const;
   void Broadcast(const std::string& method, const platform::Json& argument);
-  void FlushQueue();
+  void UpsertOwn(PackageGroup written);  ///< Packages that the local player wrote.
 
   std::optional<Info> data_;
   bool connectRequested_ = false;
