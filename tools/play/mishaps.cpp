@@ -53,6 +53,14 @@ void SetServerCatalogue(support::TestServer& server, const Command& command,
   server.SetCatalogue(command.words[1], *content);
 }
 
+void SlowServer(support::TestServer& server, const Command& command) {
+  if (command.words.size() < 2) throw ScriptError(command.line, "usage: server slow SECONDS [PATH]");
+  const std::optional<double> seconds = platform::ParseDouble(command.words[1]);
+  if (!seconds || *seconds < 0) throw ScriptError(command.line, command.words[1] + " is not a time");
+  server.Http().delay = *seconds;
+  server.Http().delayPath = command.words.size() > 2 ? command.words[2] : "";
+}
+
 void DamageFile(const support::TestPlayer& player, const Command& command) {
   if (command.words.size() != 1) throw ScriptError(command.line, "usage: damage FILE");
   const std::string& name = command.words[0];

@@ -22,6 +22,10 @@ void SetServerPrice(support::TestServer& server, const Command& command);
 void SetServerCatalogue(support::TestServer& server, const Command& command,
                         const std::filesystem::path& files);
 
+/// `server slow SECONDS [PATH]`: every request whose path holds PATH (all of them without one) takes so long
+/// to be answered, the download growing over that time. Only the server in memory can be slowed.
+void SlowServer(support::TestServer& server, const Command& command);
+
 /// `damage FILE`: that file of the player's data folder now holds bytes that mean nothing, as after a
 /// crash of the disk.
 void DamageFile(const support::TestPlayer& player, const Command& command);

@@ -311,8 +311,11 @@ void Stage::Server(const Command& command) {
     SetServerPrice(world_.Server(), command);
   } else if (command.words[0] == "catalogue") {
     SetServerCatalogue(world_.Server(), command, options_.files);
+  } else if (command.words[0] == "slow") {
+    SlowServer(world_.Server(), command);
   } else {
-    throw ScriptError(command.line, "the server can stop, start, take a setting, a price or a catalogue");
+    throw ScriptError(command.line,
+                      "the server can stop, start, take a setting, a price or a catalogue, or be slow");
   }
   world_.Step();
 }

@@ -50,9 +50,10 @@ const std::vector<Verb>& Verbs() {
       {"restart", "", "starts this player's game again, keeping its data folder", 0, 0, &Stage::Restart},
       {"quit", "", "ends this player's game, keeping its data folder", 0, 0, &Stage::Quit},
       {"away", "SECONDS", "this player's game is closed for so long, then started again", 1, 1, &Stage::Away},
-      {"server", "stop|start | setting KEY VALUE | price PRODUCT COST | catalogue NAME FILE",
+      {"server",
+       "stop|start | setting KEY VALUE | price PRODUCT COST | catalogue NAME FILE | slow SECONDS [PATH]",
        "the server; a remote setting's value null removes it; a price holds from the next start; FILE is "
-       "beside the script",
+       "beside the script; slow answers the paths that hold PATH after so long",
        1, 3, &Stage::Server},
       {"board-times", "COUNT BOARD SECONDS STEP",
        "so many other players, each on a device of its own, post times on that board: SECONDS, then STEP "

@@ -37,6 +37,7 @@ PreloadResources* PreloadResources::Instance() { return platform::Slot<PreloadIn
 void PreloadResources::OnCreate() { platform::Slot<PreloadInstance>().instance = this; }
 
 void PreloadResources::OnStart() {
+  started_ = true;
   if (ResourcePaths.empty()) {
     Progress = 100;
     return;
@@ -46,6 +47,7 @@ void PreloadResources::OnStart() {
     RequestResource::Load(path, [self, path](platform::Template object, const std::string&) {
       PreloadResources* preload = self.Get();
       if (!preload) return;
+      ++preload->answered_;
       if (!object) {
         CustomDebugger::Debugger::Error("<PreloadResources> [ResourceLoaded] Can't load some resource {" +
                                         path + "}");

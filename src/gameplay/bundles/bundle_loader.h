@@ -22,12 +22,16 @@ class PreloadResources : public platform::Component {
   static PreloadResources* Instance();
   void OnCreate() override;
   void OnStart() override;
+  /// Every path has been answered, with its object or with none.
+  bool Settled() const { return started_ && answered_ == ResourcePaths.size(); }
 
   std::vector<std::string> ResourcePaths;
   float Progress = 0;  ///< From 0 to 100.
 
  private:
+  bool started_ = false;
   std::size_t loaded_ = 0;
+  std::size_t answered_ = 0;
 };
 
 }  // namespace ResourcesLoader

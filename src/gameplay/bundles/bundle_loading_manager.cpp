@@ -266,6 +266,10 @@ void BundleLoadingManager::ServeQueue(platform::Component& host) {
 void BundleLoadingManager::ForceStop() { Loader().stopDowloading = true; }
 float BundleLoadingManager::CalculateLoadingProgress() { return Loader().localDownloadProggres; }
 bool BundleLoadingManager::IsLoading() { return Loader().isLoading; }
+bool BundleLoadingManager::IsIdle() {
+  const LoaderState& state = Loader();
+  return state.syncState == SyncState::finished && !state.isLoading && state.loadClusters.empty();
+}
 SyncState BundleLoadingManager::State() { return Loader().syncState; }
 const std::optional<Container>& BundleLoadingManager::LocalContainer() { return Loader().localContainer; }
 

@@ -48,6 +48,8 @@ class BundleLoadingManager {
   static void ForceStop();  ///< The running download ends as a failure at its next step.
   static float CalculateLoadingProgress();
   static bool IsLoading();
+  /// The versions are read and no request waits or is being served.
+  static bool IsIdle();
   static SyncState State();
   /// The local versions record as this run knows it; none before the sync.
   static const std::optional<Container>& LocalContainer();

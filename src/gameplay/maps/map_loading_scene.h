@@ -1,13 +1,14 @@
 #pragma once
 
 #include "platform/scene/component.h"
+#include "platform/scene/routine.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 namespace MapsSystem {
 
-/// The scene between the menu and a map: it hands the chosen map to the loader when it starts, and shows
-/// a content download while one runs.
+/// The scene between the menu and a map: it hands the chosen map to the loader once the scene's preload has
+/// its answers, and shows a content download while one runs.
 class MapLoadingScene : public platform::Component {
  public:
   static void Describe(platform::Type<MapLoadingScene>& type);
@@ -22,6 +23,9 @@ class MapLoadingScene : public platform::Component {
   platform::Ref<platform::SceneObject> downloadingPanel;
   platform::Ref<platform::Text> progressText;
   platform::Ref<platform::Image> progressField;
+
+ private:
+  platform::Routine LoadWhenPreloaded();
 };
 
 }  // namespace MapsSystem

@@ -12,7 +12,7 @@ class MemoryTransfer : public HttpTransfer {
   MemoryTransfer(const Clock& clock, const MemoryHttp& line, HttpRequest request)
       : clock_(clock),
         started_(clock.Seconds()),
-        delay_(line.delay),
+        delay_(Contains(request.Path(), line.delayPath) ? line.delay : 0),
         handler_(line.handler),
         fault_(Contains(request.Path(), line.faultPath) ? line.fault : HttpFault::None),
         request_(std::move(request)) {

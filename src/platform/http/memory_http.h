@@ -31,7 +31,8 @@ class MemoryHttp : public HttpTransport {
 
   // A request goes by what these hold when it starts.
   Handler handler;
-  double delay = 0;  ///< Seconds until the server sees a request and answers.
+  double delay = 0;       ///< Seconds until the server sees a request and answers.
+  std::string delayPath;  ///< The delay holds only for the paths that contain this.
   HttpFault fault = HttpFault::None;
   std::string faultPath;  ///< The fault hits only the paths that contain this.
 
