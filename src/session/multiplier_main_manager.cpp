@@ -13,6 +13,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/scene/types/type.h"
 #include "platform/scene/world.h"
+#include "session/connection_problem.h"
 #include "session/matchmaking/mm_main.h"
 #include "session/session_hooks.h"
 #include "session/session_state.h"
@@ -249,15 +250,16 @@ void MultiplierMainManager::TellLobbyListeners(void (ILobyListener::*notice)()) 
 void MultiplierMainManager::OnDisconnected(platform::realtime::DisconnectCause cause) {
   SessionState& state = State();
   const std::string name(platform::EnumName(cause));
+  const std::string problem = ConnectionProblem(cause);
   const ConnectCallback failed = std::exchange(state.failedEvent, {});
   state.successEvent = {};
-  if (failed) failed(name);
+  if (failed) failed(problem);
   state.RoomsArray.clear();
   state.RaceRoomsList.clear();
   state.MapsDictionary.clear();
   if (!state.silentDisconnect && platform::Scenes::Current() != baseSceneName) {
     platform::Scenes::Load(baseSceneName);
-    ConnecetionErrorMessage(name);
+    ConnecetionErrorMessage(problem);
   }
   if (cause != platform::realtime::DisconnectCause::ClientLeft)
     platform::LogWarning("The room connection ended: " + name);
