@@ -41,12 +41,12 @@ TEST_F(ParticipantList, AfterARestartTheFastestIsTheWinnerAndAFinisherWhoWatches
   Show({{.id = 1, .name = "Ann", .lastTime = 12.5f},
         {.id = 2, .name = "Kip", .lastTime = 14.25f, .isBot = true},
         {.id = 3, .name = "Bob"}});
-  EXPECT_THAT(Shown("Racers"), testing::ElementsAre("Ann (WINNER)*", "Kip 14:25", "Bob --:--"));
+  EXPECT_THAT(Shown("Racers"), testing::ElementsAre("Ann (WINNER)*", "Kip 14.25 s", "Bob -.-"));
   EXPECT_THAT(Shown("Spectators"), testing::IsEmpty());
 
   Show({{.id = 1, .name = "Ann", .spectator = true, .lastTime = 12.5f}, {.id = 3, .name = "Bob"}});
-  EXPECT_THAT(Shown("Racers"), testing::ElementsAre("Bob --:--"));
-  EXPECT_THAT(Shown("Spectators"), testing::ElementsAre("Ann 12:50"));
+  EXPECT_THAT(Shown("Racers"), testing::ElementsAre("Bob -.-"));
+  EXPECT_THAT(Shown("Spectators"), testing::ElementsAre("Ann 12.50 s"));
 }
 
 }  // namespace

@@ -42,9 +42,9 @@ TEST_F(RaceRules, TheFirstFinisherWinsAndBothScreensKeepTheSameOrder) {
   world.Wait(0.5);
   EXPECT_THAT(Listed("bob"), ElementsAre(ann + "*:2.0", bob));
   EXPECT_THAT(platform::VisibleTexts(), testing::Contains(ann + " finished first"));
-  EXPECT_EQ(std::ranges::count(platform::VisibleTexts(), "--:--"), 1) << "the finisher's time shows at once";
+  EXPECT_EQ(std::ranges::count(platform::VisibleTexts(), "-.-"), 1) << "the finisher's time shows at once";
   world.Player("ann");
-  EXPECT_EQ(std::ranges::count(platform::VisibleTexts(), "--:--"), 1);
+  EXPECT_EQ(std::ranges::count(platform::VisibleTexts(), "-.-"), 1);
 
   Finish("bob");
   EXPECT_FALSE(bobWon);

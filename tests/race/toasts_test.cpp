@@ -50,8 +50,11 @@ TEST_F(ToastsTest, FinishesAndChatMessagesReadAsTyped) {
   Open();
   ges_Main::Call(Keys::kUserFinishedMap, {platform::realtime::Player{2, "<b>bob</b>"}, std::string("12.5")});
   ges_Main::Call(Keys::kGetChatMessage, {std::string("ann"), std::string("<color=red>hi")});
+  // A time that is no time, from a peer that sends what it likes, is no finish to tell.
+  for (const char* time : {"fast", "-3", ""})
+    ges_Main::Call(Keys::kUserFinishedMap, {platform::realtime::Player{3, "cid"}, std::string(time)});
   Step();
-  EXPECT_THAT(Shown(), testing::ElementsAre("ann: <color=red>hi", "<b>bob</b> finished in 12.5"));
+  EXPECT_THAT(Shown(), testing::ElementsAre("ann: <color=red>hi", "<b>bob</b> finished in 12.50 s"));
   EXPECT_THAT(platform::VisibleTexts(), testing::Contains("ann: <color=red>hi"));
 }
 

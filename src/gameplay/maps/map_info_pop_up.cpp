@@ -42,7 +42,8 @@ void MapInfoPopUP::UpdateFunctionality(const platform::Args& infos) {
   if (mapIcon) mapIcon->UpdateIcon(map->iconGenerateType(), map->iconType(), map->iconName());
   if (bestScoreField) {
     bestScoreField->text =
-        "Personal Best: " + platform::ToText(MapsManager::GetMapBestTime(map->id)) + "\nWorld Record:...";
+        "Personal Best: " + MapsManager::MapBestTimeFormated(MapsManager::GetMapBestTime(map->id)) +
+        "\nWorld Record: " + MapsManager::kNoTime;
     platform::Ref<platform::Text> field = bestScoreField;
     const std::string id = map->id;
     MapsManager::TryGetMapWorldRecord(id, [field, id](const platform::Value& info, const std::string&) {

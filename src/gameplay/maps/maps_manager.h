@@ -27,7 +27,9 @@ class MapsManager {
 
   // The catalogue and progress.
   static float GetMapBestTime(const std::string& id);
+  /// A run's time as every screen shows it; no time at all (0) is `kNoTime`.
   static std::string MapBestTimeFormated(float seconds);
+  static constexpr const char* kNoTime = "-.-";
   static bool MapComleted(const std::string& id) { return GetMapBestTime(id) > 0; }
   static int GetMapMinTime(const std::string& /*id*/) { return 0; }
   /// Grants a map that has become reachable, and a completed one that is not owned.

@@ -27,8 +27,12 @@ float MapsManager::GetMapBestTime(const std::string& id) {
   return score ? static_cast<float>(score->score) / 1000.0f : 0.0f;
 }
 
+// Under a minute a time reads as seconds ("17.58 s"); "04:98" would read as minutes.
 std::string MapsManager::MapBestTimeFormated(float seconds) {
-  return platform::FormatNumber(seconds, "F2") + " s";
+  if (!(seconds > 0)) return kNoTime;
+  const int hundredths = platform::RoundToInt(static_cast<double>(seconds) * 100);
+  if (hundredths < 60 * 100) return platform::FormatNumber(hundredths / 100.0, "F2") + " s";
+  return platform::Format("{0}:{1:00}.{2:00}", {hundredths / 6000, hundredths / 100 % 60, hundredths % 100});
 }
 
 MapProgresState MapsManager::GetMapProgressState(const std::string& id) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/app/server_time_pinger.h"
+#include "gameplay/maps/maps_manager.h"
 #include "platform/scene/types/type.h"
 #include "platform/scene/world.h"
 #include "race/rules/race_game_manager.h"
@@ -51,10 +51,9 @@ void ParticipantUI::GenerateUI(const std::any& info) {
   }
   if (headerField) headerField->text = participant->name;
   if (lastTimeField) {
-    lastTimeField->text = participant->lastTime <= 0 ? "--:--"
-                          : place == 1
-                              ? "(WINNER)"
-                              : Helpers::ServerTimePinger::GenerateDisplayTime(participant->lastTime);
+    lastTimeField->text = participant->lastTime <= 0 ? MapsSystem::MapsManager::kNoTime
+                          : place == 1               ? "(WINNER)"
+                                       : MapsSystem::MapsManager::MapBestTimeFormated(participant->lastTime);
   }
   UpdateIcon(Utility::IconGenerateType::fromAtlas, Utility::IconType::UIElements,
              participant->spectator ? "spectator_icon" : "players_icon");

@@ -4,6 +4,8 @@
 
 #include "core/events/event_keys.h"
 #include "core/events/ges_main.h"
+#include "gameplay/maps/maps_manager.h"
+#include "platform/base/format.h"
 #include "platform/base/log.h"
 #include "platform/realtime/protocol/room_types.h"
 #include "race/toasts/sm_ui_controller.h"
@@ -17,8 +19,10 @@ namespace Keys = GlobalEventSystem::Keys;
 void UserFinishedMap(const platform::Args& args) {
   const auto* player = platform::ArgAt<platform::realtime::Player>(args, 0);
   const auto* time = platform::ArgAt<std::string>(args, 1);
-  if (!player || !time) return;
-  const std::string text = player->nickname + " finished in " + *time;
+  const std::optional<float> seconds = time ? platform::ParseFloat(*time) : std::nullopt;
+  if (!player || !seconds || *seconds <= 0) return;
+  const std::string text =
+      player->nickname + " finished in " + MapsSystem::MapsManager::MapBestTimeFormated(*seconds);
   UI::sm_UIMain::ActivateMessage(text);
   platform::LogDebug("<sm_UIController> [UserFinishedMap]  " + text);
 }

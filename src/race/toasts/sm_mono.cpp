@@ -6,12 +6,21 @@
 #include "platform/base/format.h"
 #include "platform/realtime/views/network.h"
 #include "platform/scene/types/type.h"
+#include "race/rules/race_game_manager.h"
 #include "session/multiplier_main_manager.h"
 
 namespace SmallMessages {
 namespace {
 
 namespace Keys = GlobalEventSystem::Keys;
+
+// A race times its runners from its start, which comes long after the scene loaded; a room without a race
+// from the player's spawn.
+float RunTime() {
+  const MultiplierSystem::RaceGameManager::RaceInfo* race = MultiplierSystem::RaceGameManager::Info();
+  const double racing = race ? race->RacingTime(MultiplierSystem::RaceGameManager::Now()) : 0;
+  return racing > 0 ? static_cast<float>(racing) : Gameplay::GameplayManager::GameProgressTime();
+}
 
 }  // namespace
 
@@ -22,9 +31,7 @@ void sm_Mono::Describe(platform::Type<sm_Mono>& type) {
       .Remote("RPC_SM_Event", &sm_Mono::RPC_SM_Event, platform::From::Anyone);
 }
 
-void sm_Mono::UserFinishedMap() {
-  SendSMMesssage(Keys::kUserFinishedMap, platform::ToText(Gameplay::GameplayManager::GameProgressTime()));
-}
+void sm_Mono::UserFinishedMap() { SendSMMesssage(Keys::kUserFinishedMap, platform::ToText(RunTime())); }
 
 void sm_Mono::SendSMMesssage(const std::string& eventId, const std::string& data) {
   if (!MultiplierSystem::MultiplierMainManager::IsInRoom()) return;

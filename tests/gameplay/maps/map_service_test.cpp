@@ -89,8 +89,14 @@ TEST_F(MapService, TheNextMapWrapsAroundUnlessOnlyItsSectionsCount) {
 }
 
 TEST_F(MapService, BestTimesAndDefaultRewardsReadAsTheCatalogueWritesThem) {
-  EXPECT_EQ(MapsManager::MapBestTimeFormated(0), "0.00 s");
-  EXPECT_EQ(MapsManager::MapBestTimeFormated(12.5f), "12.50 s");
+  for (const auto& [seconds, text] : std::vector<std::pair<float, std::string>>{{0, "-.-"},
+                                                                                {4.98f, "4.98 s"},
+                                                                                {12.5f, "12.50 s"},
+                                                                                {59.996f, "1:00.00"},
+                                                                                {64.98f, "1:04.98"},
+                                                                                {754.1f, "12:34.10"}}) {
+    EXPECT_EQ(MapsManager::MapBestTimeFormated(seconds), text) << seconds;
+  }
   EXPECT_EQ(MapsList::GenerateDefaultCost({"hard", "beginner"}, true), 50)
       << "the first listed section decides";
   EXPECT_EQ(MapsList::GenerateDefaultCost({"easy"}, false), 5);
