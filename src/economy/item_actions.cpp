@@ -138,10 +138,8 @@ std::optional<UI::Messages::RewardContainer> MainKwipManager::RewardParse(const 
   experience.id = "exp";
   experience.iconGenerateType = Utility::IconGenerateType::fromAtlas;
   experience.iconType = Utility::IconType::Ranks;
-  experience.displayName = std::to_string(info.ammount);
-  experience.iconName =
-      "rangs_" +
-      std::to_string(RankAndExperience::RankSystemMain::CalculateRank(static_cast<float>(info.ammount)));
+  experience.displayName = UI::Messages::RewardContainer::ExperienceName(info.ammount);
+  experience.iconName = "rangs_" + std::to_string(RankAndExperience::RankSystemMain::CurrentRank());
   return experience;
 }
 

@@ -127,8 +127,8 @@ TEST_F(ItemActions, AFinishRewardIsShownAndGrantedOnlyWhenAsked) {
   MainKwipManager::RewardParse({"boy", 2, false}, true);
   EXPECT_EQ(Customization::CustomizationMain::ItemCount("boy"), 2);
   const auto experience = MainKwipManager::RewardParse({"rank", 12, true}, true);
-  EXPECT_EQ(experience->iconName, "rangs_1");
-  EXPECT_EQ(experience->displayName, "12");
+  EXPECT_EQ(experience->iconName, "rangs_0") << "the rank the player holds";
+  EXPECT_EQ(experience->displayName, "+12 XP");
   EXPECT_FALSE(MainKwipManager::RewardParse({"bonus", 1, true}, true));
 }
 

@@ -39,8 +39,10 @@ std::vector<RewardInfo> MapsManager::CalculateMapRewards(const std::string& id, 
     }
   }
   if (const MapInfo* next = GetPotentionalMapToOpen(id)) rewards.push_back({next->itemId, 0, false});
-  const float experience = platform::Slot<MapsHooks>().increaseExperience(1, updateRank);
-  rewards.push_back({"rank", static_cast<int>(experience), false});
+  // The list says what this finish brings, not the experience it leads to.
+  constexpr int kFinishExperience = 1;
+  platform::Slot<MapsHooks>().increaseExperience(kFinishExperience, updateRank);
+  rewards.push_back({"rank", kFinishExperience, false});
   return rewards;
 }
 

@@ -54,5 +54,16 @@ TEST_F(SectionLists, SortingKeepsTheLeadingChildrenInFront) {
   EXPECT_THAT(Shown(), testing::ElementsAre("energy", "remove_ads", "soft")) << "rewards sort by their ids";
 }
 
+TEST_F(SectionLists, AmountsReadAsCountedAndExperienceAsWhatTheFinishBrings) {
+  list->UpdateDisplay({{"soft", 1}, {"soft", 150}, {"energy", 1}, {"rank", 1}});
+  std::vector<std::string> names;
+  for (const platform::SceneObject* child : row->Children()) {
+    const auto* block = child->Get<SectionBlock>();
+    if (child->Active() && block && block->SectionItemInfo)
+      names.push_back(block->SectionItemInfo->displayName);
+  }
+  EXPECT_THAT(names, testing::ElementsAre("1 Coin", "150 Coins", "Energy", "+1 XP"));
+}
+
 }  // namespace
 }  // namespace UI::Messages

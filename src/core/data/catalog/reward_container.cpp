@@ -13,6 +13,16 @@ void RewardInfo::Describe(platform::Type<RewardInfo>& type) {
 }  // namespace MapsSystem
 
 namespace UI::Messages {
+namespace {
+
+// One coin is "1 Coin": the catalogue names the currency as its amounts read.
+std::string Singular(const std::string& name) {
+  return name.size() > 1 && name.back() == 's' ? name.substr(0, name.size() - 1) : name;
+}
+
+}  // namespace
+
+std::string RewardContainer::ExperienceName(int ammount) { return "+" + std::to_string(ammount) + " XP"; }
 
 RewardContainer::RewardContainer(const SectionItem& item, int ammount) {
   active = true;
@@ -25,7 +35,7 @@ RewardContainer::RewardContainer(const SectionItem& item, int ammount) {
   if (ammount >= 2) {
     displayName = std::to_string(ammount) + " " + item.displayName;
   } else {
-    displayName = coins ? "1 " + item.displayName : item.displayName;
+    displayName = coins ? "1 " + Singular(item.displayName) : item.displayName;
   }
   if (!coins) return;
   if (ammount < 100) {

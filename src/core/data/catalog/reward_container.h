@@ -24,6 +24,9 @@ class RewardContainer : public SectionItem {
  public:
   RewardContainer() = default;
   RewardContainer(const SectionItem& item, int ammount);
+
+  /// The experience entry's name: what a finish brings, such as "+1 XP".
+  static std::string ExperienceName(int ammount);
 };
 
 }  // namespace UI::Messages

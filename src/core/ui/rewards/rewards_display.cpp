@@ -18,7 +18,7 @@ RewardHooks::RewardHooks()
         experience.iconGenerateType = Utility::IconGenerateType::fromAtlas;
         experience.iconType = Utility::IconType::UIElements;
         experience.iconName = "star";
-        experience.displayName = std::to_string(reward.ammount);
+        experience.displayName = RewardContainer::ExperienceName(reward.ammount);
         return experience;
       }) {}
 
