@@ -9,6 +9,7 @@
 #include "platform/render/digest.h"
 #include "platform/render/image_formats.h"
 #include "platform/render/offscreen_renderer.h"
+#include "platform/render/prepared_texture.h"
 
 namespace atlas {
 namespace {
@@ -17,6 +18,8 @@ namespace fs = std::filesystem;
 using platform::Texture;
 
 constexpr int kSmallestSvgSide = 128;
+/// Changes with the form of what is written, so that atlases made in an older form are made again.
+constexpr std::string_view kOutputForm = "prepared texture, index with its size";
 
 /// Turns the files below assets/icons into atlases.
 class AtlasMaker {
@@ -31,8 +34,12 @@ class AtlasMaker {
         atlases[file.parent_path()].push_back(file);
     }
     for (const auto& [name, files] : atlases) Make(name, files);
-    for (const std::string& file : platform::ListFiles(output_)) {
-      if (!atlases.contains(fs::path(file).replace_extension())) fs::remove(output_ + "/" + file);
+    // What is left of atlases that are gone, or of an older form of output, goes.
+    for (const fs::path file : platform::ListFiles(output_)) {
+      const bool written = file.extension() == ".texture" || file.extension() == ".atlas" ||
+                           file.extension() == ".fingerprint";
+      if (!written || !atlases.contains(fs::path(file).replace_extension()))
+        fs::remove(output_ + "/" + file.string());
     }
   }
 
@@ -47,13 +54,14 @@ class AtlasMaker {
       if (!pictures.emplace(file.stem(), Draw(file)).second) Fail(file, "the atlas has that name twice");
     }
     const PackedAtlas packed = Pack(pictures);
-    Write(stem + ".png", EncodePng(packed.texture));
+    Write(stem + ".texture", platform::PrepareTexture(packed.texture));
     Write(stem + ".atlas", packed.index.Dump());
     Write(stem + ".fingerprint", fingerprint);
   }
 
   std::string Fingerprint(const std::vector<fs::path>& files) const {
     platform::Digest digest;
+    digest.Add(std::hash<std::string_view>()(kOutputForm));
     for (const fs::path& file : files) {
       digest.Add(std::hash<std::string>()(file.string() + Source(file)));
       if (file.extension() == ".json") digest.Add(SetUp(file).Fingerprint());

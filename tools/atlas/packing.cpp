@@ -45,12 +45,14 @@ PackedAtlas Pack(const std::map<std::string, Texture>& pictures) {
   }
 
   PackedAtlas packed{Texture(size)};
+  packed.index.Set("size", Json::Array{size.x, size.y});
+  Json sprites = Json::Object{};
   for (const auto& [name, picture] : pictures) {
     const Vec2i place = places[name];
     PasteWithMargin(packed.texture, picture, place);
-    packed.index.Set(name,
-                     Json::Array{place.x + kMargin, place.y + kMargin, picture.Size().x, picture.Size().y});
+    sprites.Set(name, Json::Array{place.x + kMargin, place.y + kMargin, picture.Size().x, picture.Size().y});
   }
+  packed.index.Set("sprites", std::move(sprites));
   return packed;
 }
 

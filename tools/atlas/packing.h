@@ -10,7 +10,7 @@ namespace atlas {
 
 struct PackedAtlas {
   platform::Texture texture;
-  platform::Json index;  ///< Each name's x, y, width and height.
+  platform::Json index;  ///< The texture's size, and each sprite's x, y, width and height.
 };
 
 /// Lays the pictures out in rows, far enough apart that they do not bleed into each other when shrunk.

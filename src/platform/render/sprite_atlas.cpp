@@ -1,9 +1,12 @@
 #include "platform/render/sprite_atlas.h"
 
-#include "platform/render/image_formats.h"
 #include "platform/scene/types/type.h"
 
 namespace platform {
+
+void AtlasIndex::Describe(Type<AtlasIndex>& type) {
+  type.Field("size", &AtlasIndex::size).Field("sprites", &AtlasIndex::sprites);
+}
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& name) {
   struct Loaded {
@@ -12,26 +15,25 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& name) {
   std::shared_ptr<SpriteAtlas>& atlas = Slot<Loaded>().atlases[name];
   if (const std::optional<std::string> index = atlas ? std::nullopt : Resources::ReadBytes(name + ".atlas")) {
     std::string error;
-    auto regions = ParseRecord<std::map<std::string, Vec4>>(*index, &error);
-    if (!regions) throw ReadError(name + ".atlas: " + error);
+    std::optional<AtlasIndex> read = ParseRecord<AtlasIndex>(*index, &error);
+    if (!read) throw ReadError(name + ".atlas: " + error);
     atlas = std::make_shared<SpriteAtlas>();
     atlas->name_ = name;
-    atlas->regions_ = std::move(*regions);
+    atlas->index_ = std::move(*read);
   }
   return atlas;
 }
 
 Sprite SpriteAtlas::Find(const std::string& name) {
-  const auto region = regions_.find(name);
-  if (region == regions_.end()) return {};
-  if (!texture_) {
-    std::optional<Texture> picture = DecodePng(Resources::ReadBytes(name_ + ".png").value_or(""));
-    if (!picture) throw ReadError(name_ + ".png: missing, or not a picture");
-    texture_ = std::make_shared<Texture>(std::move(*picture));
-    texture_->mipmapped = true;
+  const auto region = index_.sprites.find(name);
+  if (region == index_.sprites.end()) return {};
+  std::shared_ptr<Texture> texture = texture_.lock();
+  if (!texture) {
+    texture = std::make_shared<Texture>(Texture::Prepared(name_ + ".texture", index_.size));
+    texture_ = texture;
   }
   const Vec4 box = region->second;
-  return {name, texture_, {{box.x, box.y}, {box.z, box.w}}};
+  return {name, std::move(texture), {{box.x, box.y}, {box.z, box.w}}};
 }
 
 void Sprite::Read(const Reader& reader) {

@@ -8,7 +8,18 @@
 
 namespace platform {
 
-/// Pictures that the build packed into one texture: NAME.png, and NAME.atlas, which says where each lies.
+template <class T>
+class Type;
+
+/// What NAME.atlas says: the size of the picture NAME.texture, and where in it each sprite lies.
+struct AtlasIndex {
+  Vec2i size;
+  std::map<std::string, Vec4> sprites;  ///< Each name's x, y, width and height in pixels.
+
+  static void Describe(Type<AtlasIndex>& type);
+};
+
+/// Pictures that the build packed into one prepared texture (see prepared_texture.h).
 class SpriteAtlas {
  public:
   /// Loaded once for each app; null when there is no such atlas.
@@ -18,8 +29,9 @@ class SpriteAtlas {
 
  private:
   std::string name_;
-  std::map<std::string, Vec4> regions_;
-  std::shared_ptr<Texture> texture_;  ///< Decoded for the first sprite that is found.
+  AtlasIndex index_;
+  /// Kept while a sprite of it is, so that a screen that shows none of its sprites holds no copy of it.
+  std::weak_ptr<Texture> texture_;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/render/texture.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace platform {
 
@@ -9,9 +10,27 @@ Pixel ToPixel(const Color& color) {
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
+Texture Texture::Prepared(std::string fileName, Vec2i size) {
+  Texture texture({0, 0});
+  texture.size_ = size;
+  texture.preparedFile_ = std::move(fileName);
+  return texture;
+}
+
+const std::vector<std::uint8_t>& Texture::Pixels() const {
+  if (!preparedFile_.empty()) throw std::logic_error("the pixels of " + preparedFile_ + " are only drawn");
+  return pixels_;
+}
+
+std::vector<std::uint8_t>& Texture::EditPixels() {
+  Pixels();  // refuses a prepared picture
+  ++version_;
+  return pixels_;
+}
+
 Color Texture::At(Vec2i place) const {
   const auto channel = [&](int index) {
-    return static_cast<float>(pixels_.at(std::size_t{4} * (place.y * size_.x + place.x) + index)) / 255;
+    return static_cast<float>(Pixels().at(std::size_t{4} * (place.y * size_.x + place.x) + index)) / 255;
   };
   return {channel(0), channel(1), channel(2), channel(3)};
 }
@@ -20,7 +39,7 @@ void Texture::Paste(const Texture& source, Vec2i place) {
   const Vec2i low = glm::max(place, Vec2i(0)), high = glm::min(place + source.size_, size_);
   std::vector<std::uint8_t>& pixels = EditPixels();
   for (int y = low.y; y < high.y && low.x < high.x; ++y) {
-    std::copy_n(&source.pixels_[std::size_t{4} * ((y - place.y) * source.size_.x + low.x - place.x)],
+    std::copy_n(&source.Pixels()[std::size_t{4} * ((y - place.y) * source.size_.x + low.x - place.x)],
                 4 * (high.x - low.x), &pixels[std::size_t{4} * (y * size_.x + low.x)]);
   }
 }

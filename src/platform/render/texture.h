@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/base/color.h"
@@ -18,13 +19,14 @@ Pixel ToPixel(const Color& color);
 class Texture {
  public:
   explicit Texture(Vec2i size) : size_(size), pixels_(std::size_t{4} * size.x * size.y) {}
+  /// A picture that the build prepared for drawing in the asset file `fileName` (see prepared_texture.h). Its
+  /// pixels stay in the file: the renderer reads them to upload them, and nothing else may ask for them.
+  static Texture Prepared(std::string fileName, Vec2i size);
 
   Vec2i Size() const { return size_; }
-  const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
-  std::vector<std::uint8_t>& EditPixels() {
-    ++version_;
-    return pixels_;
-  }
+  const std::vector<std::uint8_t>& Pixels() const;
+  std::vector<std::uint8_t>& EditPixels();
+  const std::string& PreparedFile() const { return preparedFile_; }  ///< Empty for a picture in memory.
   int Version() const { return version_; }
 
   Color At(Vec2i place) const;  ///< From the top left.
@@ -32,11 +34,10 @@ class Texture {
   void Paste(const Texture& source, Vec2i place);
   Texture Cropped(const Rect& region) const;
 
-  bool mipmapped = false;  ///< Stays smooth down to a quarter of its size, but is slower to edit.
-
  private:
   Vec2i size_;
   std::vector<std::uint8_t> pixels_;
+  std::string preparedFile_;
   int version_ = 0;
 };
 

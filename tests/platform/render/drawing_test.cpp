@@ -4,7 +4,9 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/offscreen_renderer.h"
 #include "platform/render/plan_scene.h"
+#include "platform/render/prepared_texture.h"
 #include "platform/render/sprite_atlas.h"
+#include "platform/scene/assets/resources.h"
 #include "support/app_test.h"
 
 namespace platform {
@@ -110,13 +112,53 @@ TEST_F(DrawingAssets, AModelFillsOnlyTheSlotsThatAreNotSet) {
               testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no material for slot 2")));
 }
 
-TEST_F(DrawingAssets, TheBuildPacksTheIcons) {
+TEST_F(DrawingAssets, TheBuildPacksTheIconsReadyToDraw) {
   const Sprite plus = SpriteAtlas::Load("UIElements")->Find("plus");
-  const Texture picture = plus.texture->Cropped(plus.region);
-  EXPECT_EQ(picture.At(picture.Size() / 2), Color());
-  EXPECT_EQ(picture.At(picture.Size() / 4).a, 0);
+  const std::string bytes = Resources::ReadBytes(plus.texture->PreparedFile()).value_or("");
+  const std::optional<PreparedLevels> levels = ReadPreparedTexture(bytes, nullptr);
+  ASSERT_TRUE(levels);
+  EXPECT_EQ(levels->sizes.front(), plus.texture->Size());
+  EXPECT_EQ(levels->sizes.size(), std::size_t{kPreparedLevels});
+  const auto alphaAt = [&](Vec2 place) {
+    const Vec2i pixel(plus.region.min + place * plus.region.size);
+    return static_cast<std::uint8_t>(
+        levels->pixels[0][std::size_t{4} * (pixel.y * levels->sizes[0].x + pixel.x) + 3]);
+  };
+  EXPECT_EQ(alphaAt({0.5f, 0.5f}), 255);
+  EXPECT_EQ(alphaAt({0.25f, 0.25f}), 0);
+
   EXPECT_FALSE(SpriteAtlas::Load("UIElements")->Find("nothing"));
   EXPECT_FALSE(SpriteAtlas::Load("Nothing"));
+  EXPECT_THROW(plus.texture->Pixels(), std::logic_error);
+}
+
+TEST(PreparedTexture, HoldsThePremultipliedPictureAndItsHalvedLevels) {
+  Texture picture({3, 2});
+  const std::vector<Pixel> pixels = {{200, 100, 50, 255}, {255, 255, 255, 0}, {100, 100, 100, 128},
+                                     {200, 100, 50, 255}, {0, 0, 0, 255},     {10, 20, 30, 255}};
+  for (std::size_t i = 0; i < pixels.size(); ++i)
+    std::copy_n(pixels[i].begin(), 4, &picture.EditPixels()[4 * i]);
+
+  const std::string bytes = PrepareTexture(picture);
+  std::string error;
+  const std::optional<PreparedLevels> levels = ReadPreparedTexture(bytes, &error);
+  ASSERT_TRUE(levels) << error;
+  EXPECT_EQ(levels->sizes, (std::vector<Vec2i>{{3, 2}, {1, 1}, {1, 1}}));
+  const auto at = [&](int level, int index) {
+    return static_cast<std::uint8_t>(levels->pixels[level][index]);
+  };
+  EXPECT_EQ(at(0, 4), 0);   // a clear pixel keeps no colour
+  EXPECT_EQ(at(0, 8), 50);  // 100 at half alpha
+  EXPECT_EQ(at(0, 11), 128);
+  EXPECT_EQ(at(1, 0), (200 + 0 + 200 + 0 + 2) / 4);  // the first two columns of both rows
+  EXPECT_EQ(at(1, 3), (255 + 0 + 255 + 255 + 2) / 4);
+  EXPECT_EQ(at(2, 3), at(1, 3));
+
+  for (const std::string& damaged : {bytes.substr(0, bytes.size() - 1), bytes + "x",
+                                     "VTX1" + bytes.substr(4, 4), "PNG" + bytes.substr(3), std::string()}) {
+    EXPECT_FALSE(ReadPreparedTexture(damaged, &error)) << damaged.size();
+    EXPECT_FALSE(error.empty());
+  }
 }
 
 }  // namespace
