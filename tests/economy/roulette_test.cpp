@@ -74,7 +74,8 @@ TEST_F(Roulette, TheStripFillsTheWindowAndGrantsTheDropThatStopsInTheMiddleOnce)
   QZRouleteUI* panel = CaseOpening::OpenPanel();
   ASSERT_NE(panel, nullptr);
   Step();
-  EXPECT_EQ(CustomizationMain::ItemCount("box"), 0);
+  // The case is taken only with its drop.
+  EXPECT_EQ(CustomizationMain::ItemCount("box"), 1);
   ASSERT_EQ(panel->casesShownCount, 5);
   const auto cells = panel->caseRaw->Object().Children();
   ASSERT_EQ(cells.size(), 6u);
@@ -97,9 +98,11 @@ TEST_F(Roulette, TheStripFillsTheWindowAndGrantsTheDropThatStopsInTheMiddleOnce)
   EXPECT_TRUE(held->inputHandler->interactable);
   result = *Middle(*held);
   EXPECT_EQ(Coins(), 0);
+  EXPECT_EQ(CustomizationMain::ItemCount("box"), 1);
   Wait(1);
   EXPECT_FALSE(held);
   EXPECT_EQ(Coins(), Worth(result));
+  EXPECT_EQ(CustomizationMain::ItemCount("box"), 0);
   EXPECT_TRUE(Shown("Reward:"));
   EXPECT_TRUE(Shown(result.displayName()));
   EXPECT_FALSE(Shown("One More"));
@@ -166,20 +169,20 @@ TEST_F(Roulette, AStripStopsWhateverItsSpeedsAndRunsEitherWay) {
 TEST_F(Roulette, OneMoreOpensTheNextCaseOfTheKindOnTheRoulette) {
   Own(2);
   CaseOpening::OpenCase("box");
-  EXPECT_EQ(CustomizationMain::ItemCount("box"), 1);
   // A second opening while the panel holds a case takes nothing.
   CaseOpening::OpenCase("box");
-  EXPECT_EQ(CustomizationMain::ItemCount("box"), 1);
+  EXPECT_EQ(CustomizationMain::ItemCount("box"), 2);
   CaseOpening::OpenPanel()->Spin();
   Wait(20);
+  EXPECT_EQ(CustomizationMain::ItemCount("box"), 1);
   EXPECT_TRUE(Shown("One More"));
   const int first = Coins();
   Press("One More");
   Step();
-  EXPECT_EQ(CustomizationMain::ItemCount("box"), 0);
   ASSERT_NE(CaseOpening::OpenPanel(), nullptr);
   CaseOpening::OpenPanel()->Spin();
   Wait(20);
+  EXPECT_EQ(CustomizationMain::ItemCount("box"), 0);
   EXPECT_GT(Coins(), first);
   EXPECT_TRUE(Shown("Reward:"));
   EXPECT_FALSE(Shown("One More"));
@@ -226,13 +229,14 @@ TEST_F(Roulette, TheCasesScreenCountsEachKindAndOpensOneOnTheRoulette) {
   EXPECT_EQ(count(0), "2");
   EXPECT_TRUE(screen.openCaseButton->interactable);
   screen.TryOpenCase();
-  EXPECT_EQ(count(0), "1");
+  EXPECT_EQ(count(0), "2");
   ASSERT_NE(CaseOpening::OpenPanel(), nullptr);
   EXPECT_EQ(CaseOpening::OpenPanel()->blockId, "box");
   EXPECT_EQ(QZCasesManager::lastSectionId(), "box");
   CaseOpening::OpenPanel()->Spin();
   Wait(20);
   EXPECT_GT(Coins(), 0);
+  EXPECT_EQ(count(0), "1");
 
   screen.SelectFilter(screen.sectionsFilters[1].Get());
   EXPECT_FALSE(screen.openCaseButton->interactable);
@@ -262,7 +266,8 @@ TEST_F(Roulette, ACaseTileSwapsItsPriceForOpenOnceOneIsOwned) {
   EXPECT_TRUE(shown("OpenButton") && shown("AmmountField") && shown("Open"));
   EXPECT_EQ(tile.Find("AmmountField/Count")->Get<platform::Text>()->text, "3");
   tile.Get<CaseItemUI>()->OpenCase();
-  Step();
+  CaseOpening::OpenPanel()->Spin();
+  Wait(20);
   EXPECT_EQ(tile.Find("AmmountField/Count")->Get<platform::Text>()->text, "2");
 }
 

@@ -35,9 +35,9 @@ void CaseOpening::OpenCase(const std::string& id, std::function<void()> onItem) 
   }
   QZRouleteUI* panel = OpenPanel();
   if (!panel) return CustomDebugger::Debugger::Error("<CaseOpening> [OpenCase] there is no CaseOpenPanel");
-  // A panel holds one case at a time, from its opening to its reward.
+  // A panel holds one case at a time, from its opening to its reward. The case stays owned until the
+  // strip stops: it is taken in the same write that grants its drop.
   if (!panel->blockId.empty()) return;
-  CustomizationMain::AddItem(id, -1, std::nullopt, Utility::SavePriority::NotImportant);
   panel->Initialize(
       id, [id, onItem] { OpenCase(id, onItem); },
       [onItem](const DropContainer&) {

@@ -1,6 +1,7 @@
 #include "economy/cases/qz_roulete_ui.h"
 
 #include "core/data/catalog/total_items_storage.h"
+#include "core/log/debugger.h"
 #include "core/ui/messages/message_manager.h"
 #include "economy/inventory/customization_main.h"
 #include "economy/main_kwip_manager.h"
@@ -25,7 +26,15 @@ void QZRouleteUI::Initialize(const std::string& BlockId, std::function<void()> R
 
 void QZRouleteUI::OnEnable() { UI::Messages::MessageManager::SetPopUpIsOpened(true); }
 
+// The case and its drop change hands in one frame, and so in one write of the save: a game closed at any
+// moment of the spin keeps either the case or what it gave.
 void QZRouleteUI::TakeItem(const DropContainer& item) {
+  using Customization::CustomizationMain;
+  if (CustomizationMain::ItemCount(blockId) <= 0) {
+    CustomDebugger::Debugger::Error("<QZRouleteUI> [TakeItem] the case " + blockId + " is no longer owned");
+    return;
+  }
+  CustomizationMain::AddItem(blockId, -1, std::nullopt, Utility::SavePriority::NotImportant);
   MainKwipManager::ParseAction(item, Utility::SavePriority::NotImportant, false);
   RouletteSpinner::TakeItem(item);
 }

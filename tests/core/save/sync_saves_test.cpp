@@ -92,8 +92,11 @@ TEST_F(SyncSavesTest, UnimportantChangesGoUpTogetherAndAnImportantOneAtOnce) {
 
   Write("c", SavePriority::NotImportant);
   Write("d", SavePriority::Important);
+  // A change later in the same frame, as a grant after its payment, goes up with it and is not dropped.
+  Write("e", SavePriority::NotImportant);
   Step(2);
-  EXPECT_EQ(uploads.size(), 2u);
+  ASSERT_EQ(uploads.size(), 2u);
+  EXPECT_EQ(TotalContainer::Parse(uploads[1])->saves.size(), 5u);
   Wait(6);
   EXPECT_EQ(uploads.size(), 2u) << "the batch went with the important change";
 }

@@ -112,9 +112,11 @@ void SyncSaves::TakeUserInfo(const std::optional<std::string>& reply,
   result(fetched != Fetched::Failed);
 }
 
+// Each text is the whole document, so the latest one stands for every earlier one. A text that waits for the
+// end of the frame takes later ones too: the batch it drops when it goes out may not hold the last change.
 void SyncSaves::SavesChanged(const std::string& info, SavePriority priority) {
   if (!Activated()) return;
-  (priority == SavePriority::Important ? syncInfoImportant : syncInfo) = info;
+  (priority == SavePriority::Important || syncInfoImportant ? syncInfoImportant : syncInfo) = info;
 }
 
 float SyncSaves::SyncDelta() {
