@@ -30,7 +30,9 @@ void InstallMapHooks() {
   auto& maps = platform::Slot<MapsSystem::MapsHooks>();
   maps.itemExist = &CustomizationMain::ItemExist;
   // Filed under its section, so that the grant waits for the next save like any unimportant change.
+  // The game opens these maps by itself, from the catalogue or from the scores.
   maps.addItem = [](const std::string& id) {
+    const Utility::SavingStorage::GivenByTheGame given;
     CustomizationMain::AddItem(id, 1, std::string("map"), Utility::SavePriority::NotImportant);
   };
   platform::Slot<Gameplay::LootSystem::LootHooks>().parseAction = [](const SectionItemBase& item) {

@@ -6,6 +6,7 @@
 #include "core/app/server_time_pinger.h"
 #include "core/events/data_bus/data_manager.h"
 #include "core/log/debugger.h"
+#include "core/save/store/saving_storage.h"
 #include "economy/currency/currency_main.h"
 #include "economy/inventory/customization_main.h"
 #include "platform/base/names.h"
@@ -25,6 +26,7 @@ void CurrencyGrowth::Describe(platform::Type<CurrencyGrowth>& type) {
 
 void CurrencyGrowth::Update(CostType currencyType, const std::optional<platform::DateTime>& since) {
   if (cooldown <= 0) return;
+  const Utility::SavingStorage::GivenByTheGame given;
   if (!updateOnlyInGame && since && !notInGameTimeChecked) {
     const auto secs = static_cast<float>(Helpers::ServerTimePinger::GetDateTime().SecondsSince(*since));
     const std::int64_t steps = static_cast<std::int64_t>(std::trunc(secs)) / cooldown;

@@ -2,6 +2,7 @@
 
 #include "core/data/catalog/total_items_storage.h"
 #include "core/log/debugger.h"
+#include "core/save/store/saving_storage.h"
 #include "economy/cases/roulette_logic.h"
 #include "economy/inventory/customization_main.h"
 #include "platform/base/names.h"
@@ -50,6 +51,7 @@ void CustomizationInitializator::Refresh() {
 }
 
 void CustomizationInitializator::Check() {
+  const Utility::SavingStorage::GivenByTheGame given;
   CustomizationMain::UpdateTemporaryItems();
   for (const SectionItemType section : checkSections) {
     for (const std::string& id :

@@ -63,11 +63,11 @@ TEST_F(SaveSync, ASecondInstallationGetsTheAccountsProgressAndItsGuestSaveWaits)
   Coins().Set(2);
   world.Wait(10);
 
-  // The account still holds what ann saved, although bob's game kept changing its own save.
+  // The account still holds what ann saved, although bob's game kept changing its own save. A new
+  // installation has nothing of its own to keep, so it takes the account's progress without a question.
   ReachMenu("cat");
   SignIn("cat", "ann");
-  Answer("Yes");
-  world.Step();
+  EXPECT_EQ(MessageManager::MessageObject(), nullptr);
   EXPECT_EQ(Coins().Current(), 5);
 
   world.Player("bob");
@@ -75,6 +75,8 @@ TEST_F(SaveSync, ASecondInstallationGetsTheAccountsProgressAndItsGuestSaveWaits)
   world.Step();
   EXPECT_EQ(Coins().Current(), 5);
   ASSERT_TRUE(world.WaitUntil([] { return platform::Scenes::Current() == "Menu"; }));
+  world.Wait(3);
+  EXPECT_EQ(MessageManager::MessageObject(), nullptr) << "the sign-in asked a second time";
 }
 
 TEST_F(SaveSync, KeepingTheLocalSaveSendsItToTheAccount) {
@@ -91,8 +93,6 @@ TEST_F(SaveSync, KeepingTheLocalSaveSendsItToTheAccount) {
 
   ReachMenu("cat");
   SignIn("cat", "ann");
-  Answer("Yes");
-  world.Step();
   EXPECT_EQ(Coins().Current(), 3);
 }
 

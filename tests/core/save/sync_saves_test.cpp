@@ -78,6 +78,29 @@ TEST_F(SyncSavesTest, TheBackendsAnswerDecidesBetweenAdoptingUploadingAndFailing
   TakeErrors();
 }
 
+TEST_F(SyncSavesTest, ASaveWithoutProgressNeverReplacesTheBackendsCopy) {
+  {
+    const SavingStorage::GivenByTheGame given;
+    Write("starting_suit", SavePriority::NotImportant);
+  }
+  const TotalContainer account{.lastChange = SavingStorage::Data().lastChange.AddSeconds(-3600),
+                               .saves = {{"earned", "1"}},
+                               .progress = true};
+  EXPECT_EQ(Activate(Text(Record(account))), true);
+  EXPECT_TRUE(uploads.empty());
+  EXPECT_TRUE(SavingStorage::TryGetValue("earned")) << "the older copy with progress is taken";
+
+  Write("earned_here", SavePriority::NotImportant);
+  Wait(1);
+  EXPECT_EQ(Activate(Text(Record(account))), true);
+  EXPECT_EQ(uploads.size(), 1u) << "a newer save with progress still wins";
+  EXPECT_TRUE(SavingStorage::TryGetValue("earned_here"));
+
+  // A save from before progress was marked counts as progress once it holds a record.
+  EXPECT_TRUE(TotalContainer::Parse(R"({"saves": [{"id": "a", "info": "1"}]})")->progress);
+  EXPECT_FALSE(TotalContainer::Parse(R"({"saves": []})")->progress);
+}
+
 TEST_F(SyncSavesTest, UnimportantChangesGoUpTogetherAndAnImportantOneAtOnce) {
   ASSERT_EQ(Activate(Text("error code 1")), true);
   uploads.clear();

@@ -23,13 +23,18 @@ bool SaveContainer::CheckFilters(const std::vector<SaveFilter>& tests) const {
 }
 
 void TotalContainer::Describe(platform::Type<TotalContainer>& type) {
-  type.Field("lastChange", &TotalContainer::lastChange).Field("saves", &TotalContainer::saves);
+  type.Field("lastChange", &TotalContainer::lastChange)
+      .Field("saves", &TotalContainer::saves)
+      .Field("progress", &TotalContainer::progress);
 }
 
 std::optional<TotalContainer> TotalContainer::Parse(std::string_view text) {
   const std::optional<platform::Json> json = platform::Json::Parse(text);
   if (!json || !(*json)["saves"].IsArray()) return std::nullopt;
-  return platform::FromJson<TotalContainer>(*json);
+  std::optional<TotalContainer> document = platform::FromJson<TotalContainer>(*json);
+  // A save from before the mark counts as progress once it holds anything.
+  if (document && !json->Find("progress")) document->progress = !document->saves.empty();
+  return document;
 }
 
 void TotalContainer::UpdateContainer(const SaveContainer& container, bool updateFilters) {

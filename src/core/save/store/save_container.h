@@ -44,6 +44,9 @@ struct TotalContainer {
 
   platform::DateTime lastChange;
   std::vector<SaveContainer> saves;
+  /// Something the player did is in it. A new installation's save, or one that replaced lost files, holds
+  /// only what the game gives by itself, and must not stand in for an account's progress.
+  bool progress = false;
 };
 
 }  // namespace Utility

@@ -14,6 +14,7 @@ constexpr std::string_view kDocumentKey = "SavingStorage";
 
 struct SaveStoreState {
   std::optional<TotalContainer> data;
+  int givenByTheGame = 0;  ///< Open scopes of writes that the player did not cause.
   core::ListenerList<ISaveChangeListener> listeners;
   platform::Event<> onReplaced;
 };
@@ -31,6 +32,7 @@ std::string Keep(TotalContainer document) {
 
 void Write(TotalContainer document, SavePriority priority) {
   document.lastChange = Helpers::ServerTimePinger::GetDateTime();
+  document.progress = document.progress || Store().givenByTheGame == 0;
   const std::string text = Keep(std::move(document));
   if (priority != SavePriority::NoSync) SavingStorage::Sync(text, priority);
 }
@@ -103,13 +105,18 @@ SavingStorage::Resync SavingStorage::TryResync(std::string_view serverText,
                                                const std::function<void(const std::string&)>& resend) {
   std::optional<TotalContainer> remote = TotalContainer::Parse(serverText);
   if (!remote) return Resync::Unreadable;
-  if (resend && remote->lastChange < Data().lastChange) {
+  if (resend && Data().progress && remote->lastChange < Data().lastChange) {
     resend(FormatedData());
     return Resync::LocalIsNewer;
   }
   SaveTotal(std::move(*remote), SavePriority::NoSync);
   return Resync::Adopted;
 }
+
+SavingStorage::GivenByTheGame::GivenByTheGame() { ++Store().givenByTheGame; }
+SavingStorage::GivenByTheGame::~GivenByTheGame() { --Store().givenByTheGame; }
+
+bool SavingStorage::HoldsProgress() { return Data().progress; }
 
 platform::Event<>& SavingStorage::OnReplaced() { return Store().onReplaced; }
 

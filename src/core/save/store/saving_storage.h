@@ -40,8 +40,20 @@ class SavingStorage {
   /// As it is, without a new stamp and without telling the listeners. False when the text is no document.
   static bool SaveTotal(std::string_view text);
 
+  /// While one lives, writes are what the game gives by itself, such as the starting outfit or energy that
+  /// grew back: they do not make the save one that holds progress.
+  class GivenByTheGame {
+   public:
+    GivenByTheGame();
+    ~GivenByTheGame();
+    GivenByTheGame(const GivenByTheGame&) = delete;
+    GivenByTheGame& operator=(const GivenByTheGame&) = delete;
+  };
+  static bool HoldsProgress();
+
   enum class Resync { Adopted, LocalIsNewer, Unreadable };
-  /// Adopts the server's copy, unless the local one is newer and there is a `resend` to take its text.
+  /// Adopts the server's copy, unless the local one holds progress, is newer, and there is a `resend` to take
+  /// its text.
   static Resync TryResync(std::string_view serverText, const std::function<void(const std::string&)>& resend);
 
   /// Raised when the whole document was replaced. Whoever caches records has to read them again.

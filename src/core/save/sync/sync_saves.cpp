@@ -28,6 +28,7 @@ constexpr std::string_view kSaveOwnerPreference = "SaveOwner";
 
 struct SyncState {
   bool Activated = false;
+  bool asking = false;  ///< The restore question is on its way or open.
 };
 
 std::string CurrentOwner() {
@@ -180,18 +181,23 @@ void SyncSaves::Release(bool uploadLocal) {
   TrySend(SavingStorage::FormatedData());
 }
 
+// A sign-in both changes the account and reports its success, and each asks: the question is put once.
 void SyncSaves::CheckAndResolveSaveConflicts(std::function<void()> whenRestored) {
+  if (std::exchange(platform::Slot<SyncState>().asking, true)) return;
   hnet_Main::Send(RequestTypes::GetUserInfo, [whenRestored](const HttpNetworking::Reply& reply) {
     std::string data;
     int responseCode = 0;
     const Fetched fetched = ReadUserInfo(reply, &data, &responseCode);
     SyncSaves* self = Instance();
-    if (fetched == Fetched::Failed) return;
+    const auto answered = [] { platform::Slot<SyncState>().asking = false; };
+    if (fetched == Fetched::Failed) return answered();
     if (fetched == Fetched::Nothing || responseCode != 1) {
+      answered();
       if (self) self->Release(true);
       return;
     }
-    const auto restore = [data, whenRestored] {
+    const auto restore = [data, whenRestored, answered] {
+      answered();
       SyncSaves* sync = Instance();
       if (SavingStorage::TryResync(data, {}) != SavingStorage::Resync::Adopted) return;
       if (sync) {
@@ -200,14 +206,17 @@ void SyncSaves::CheckAndResolveSaveConflicts(std::function<void()> whenRestored)
       }
       if (whenRestored) whenRestored();
     };
-    const auto keepLocal = [] {
+    const auto keepLocal = [answered] {
+      answered();
       if (SyncSaves* sync = Instance()) sync->Release(true);
     };
+    // A save that holds nothing the player did has nothing to keep: the account's progress is taken.
+    if (!SavingStorage::HoldsProgress()) return restore();
     UI::Messages::MessageManager::GenerateMessage(
         "Warning", "You have saved account, do you want to restore?",
         {{.name = "Yes", .messageDelegate = restore, .isCloseButton = true},
          {.name = "No", .messageDelegate = keepLocal, .isCloseButton = true}},
-        {}, 0, "ErrorPopUp");
+        answered, 0, "ErrorPopUp");
   });
 }
 
