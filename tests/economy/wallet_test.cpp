@@ -197,6 +197,26 @@ TEST_F(Growth, AResumeCatchesUpForThePausedTimeOnce) {
   EXPECT_EQ(Energy(), 7);
 }
 
+TEST_F(Growth, TimeCountedBeforeAPauseStillCountsAfterIt) {
+  Play();
+  Step();
+  const auto slow = [] { return CurrencyMain::CurrenciesInfos().at(CostType::energy).changes[0].timer; };
+  Wait(30);
+  EXPECT_NEAR(slow(), 30, 0.1);
+  // Five seconds away, and then five more during which frames went on in the background: each counts once.
+  for (const bool framesInTheBackground : {false, true}) {
+    GlobalEventSystem::ges_Main::Call(GlobalEventSystem::Keys::kAplicationPaused, {true});
+    if (framesInTheBackground) {
+      Wait(5);
+    } else {
+      clock.Advance(5);
+    }
+    GlobalEventSystem::ges_Main::Call(GlobalEventSystem::Keys::kAplicationPaused, {false});
+    Step();
+  }
+  EXPECT_NEAR(slow(), 40, 0.1);
+}
+
 TEST_F(Growth, ABalanceThatAReplacedSaveBringsCatchesUpFromTheStartOfTheRun) {
   CurrencyMain::UpdateCurrency(CostType::energy, kReplace, 0, SavePriority::NotImportant);
   Step();

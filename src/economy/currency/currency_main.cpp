@@ -118,9 +118,9 @@ void CurrencyMain::UpdateCurrency(CostType type, CurrencyUpdateType updateType, 
   entry->second.isDirty = true;
 }
 
-void CurrencyMain::RefreshGrowth() {
+void CurrencyMain::RefreshGrowth(bool afterPause) {
   if (!State().infos) return;
-  for (auto& [type, info] : *State().infos) info.Refresh();
+  for (auto& [type, info] : *State().infos) info.Refresh(afterPause);
 }
 
 void CurrencyMain::SetDirty(bool value) {

@@ -23,7 +23,7 @@ class CurrencyMain {
   static void UpdateCurrency(CostType type, CurrencyUpdateType updateType, std::int64_t value,
                              Utility::SavePriority savePriority);
   /// Every refill catches up again before its next step. Nothing is loaded for it.
-  static void RefreshGrowth();
+  static void RefreshGrowth(bool afterPause);
   /// With true, every balance is read again before it is next used.
   static void SetDirty(bool value);
 };

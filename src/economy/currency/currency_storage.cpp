@@ -69,10 +69,11 @@ void CurrencyInfo::UpdateChanges(const std::optional<platform::DateTime>& since)
   for (CurrencyGrowth& change : changes) change.Update(type, since);
 }
 
-void CurrencyInfo::Refresh() {
+// The catch-up after a pause counts from the moment of the pause, so the time counted before it stays.
+void CurrencyInfo::Refresh(bool afterPause) {
   for (CurrencyGrowth& change : changes) {
     change.Refresh();
-    change.timer = 0;
+    if (!afterPause) change.timer = 0;
   }
 }
 

@@ -47,7 +47,8 @@ struct CurrencyInfo : Currency, ISorted {
   std::string Name() const override;
 
   void UpdateChanges(const std::optional<platform::DateTime>& since);
-  void Refresh();
+  /// Catches up again: from nothing counted, or, after a pause, from what was counted before it.
+  void Refresh(bool afterPause);
   /// While dirty: whether the player owns the item that lifts the limit.
   bool IsUnlim() const;
   /// Seconds left of a time-limited lift, which is published as a text.

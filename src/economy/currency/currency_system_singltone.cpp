@@ -1,5 +1,7 @@
 #include "economy/currency/currency_system_singltone.h"
 
+#include <utility>
+
 #include "core/app/server_time_pinger.h"
 #include "core/events/data_bus/data_manager.h"
 #include "core/events/event_keys.h"
@@ -15,6 +17,9 @@ namespace {
 struct CatchUp {
   std::optional<platform::DateTime> runStart;
   std::optional<platform::DateTime> since;
+  /// While the game is in the background the refills wait, whether frames run or not; the return catches
+  /// up from this moment.
+  std::optional<platform::DateTime> pausedAt;
 };
 
 }  // namespace
@@ -27,9 +32,9 @@ CurrencySystemSingltone* CurrencySystemSingltone::Instance() {
   return platform::Singleton<CurrencySystemSingltone>();
 }
 
-void CurrencySystemSingltone::CatchUpFrom(std::optional<platform::DateTime> since) {
+void CurrencySystemSingltone::CatchUpFrom(std::optional<platform::DateTime> since, bool afterPause) {
   platform::Slot<CatchUp>().since = since;
-  CurrencyMain::RefreshGrowth();
+  CurrencyMain::RefreshGrowth(afterPause);
 }
 
 std::optional<platform::DateTime>& CurrencySystemSingltone::RunStart() {
@@ -48,9 +53,9 @@ void CurrencySystemSingltone::OnStart() {
 }
 
 void CurrencySystemSingltone::OnUpdate() {
-  const std::optional<platform::DateTime> since = platform::Slot<CatchUp>().since;
+  const CatchUp& catchUp = platform::Slot<CatchUp>();
   for (auto& [type, info] : CurrencyMain::CurrenciesInfos()) {
-    info.UpdateChanges(since);
+    if (!catchUp.pausedAt) info.UpdateChanges(catchUp.since);
     DataManagingSystem::DataManager::UpdateData(platform::EnumName(type),
                                                 static_cast<float>(CurrencyMain::GetCurrency(type)), 1);
   }
@@ -58,9 +63,13 @@ void CurrencySystemSingltone::OnUpdate() {
 
 void CurrencySystemSingltone::AplicationPausedChanged(const platform::Args& data) {
   const bool* paused = platform::ArgAt<bool>(data, 0);
-  if (!paused || *paused) return;
-  const auto last = Helpers::ServerTimePinger::LastUpdate();
-  CatchUpFrom(last ? std::optional(last->dateTime) : std::nullopt);
+  if (!paused) return;
+  std::optional<platform::DateTime>& pausedAt = platform::Slot<CatchUp>().pausedAt;
+  if (*paused) {
+    if (!pausedAt) pausedAt = Helpers::ServerTimePinger::GetDateTime();
+    return;
+  }
+  if (pausedAt) CatchUpFrom(std::exchange(pausedAt, std::nullopt), true);
 }
 
 }  // namespace Marketplace

@@ -17,7 +17,7 @@ class CurrencySystemSingltone : public platform::Component {
 
   /// Every refill catches up again, from that moment: the same one for all, since their own writes move
   /// the moment of the last save.
-  static void CatchUpFrom(std::optional<platform::DateTime> since);
+  static void CatchUpFrom(std::optional<platform::DateTime> since, bool afterPause = false);
   /// When the save was last written before this run began.
   static std::optional<platform::DateTime>& RunStart();
 
