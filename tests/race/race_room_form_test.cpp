@@ -1,12 +1,13 @@
 #include "platform/scene/world.h"
 #include "platform/ui/controls/input_field.h"
+#include "platform/ui/screen_reader.h"
 #include "race/rooms/race_rooms_manager.h"
-#include "support/app_test.h"
+#include "support/ui_test.h"
 
 namespace MultiplierSystem {
 namespace {
 
-class RaceRoomFormTest : public support::AppTest {
+class RaceRoomFormTest : public support::UiTest {
  protected:
   platform::InputField& Field(const std::string& name) {
     return *platform::FindObject("RaceCreateRoom")->Find(name)->Get<platform::InputField>();
@@ -30,7 +31,10 @@ TEST_F(RaceRoomFormTest, AChosenOpenRoomShowsItsNameAndAsksNoPassword) {
   Spawn(R"({"template": "RaceCreateRoom"})");
   Step();
   EXPECT_EQ(Field("RoomName").Value(), "Fast ones");
-  EXPECT_FALSE(Field("RoomName").Enabled());
+  platform::FindObject("RaceCreateRoom")->SetParent(&Spawn(R"({"components": {"Canvas": {}}})"), false);
+  Step(2);
+  EXPECT_THAT(platform::VisibleTexts(), testing::Contains("Fast ones")) << "drawn, not only held";
+  EXPECT_FALSE(Field("RoomName").interactable);
   EXPECT_FALSE(platform::FindObject("RaceCreateRoom")->Find("RoomPassword")->Active());
 }
 

@@ -94,14 +94,17 @@ TEST_F(RaceRooms, TheBrowserListsAPrivateRoomOnlyUnderPrivateAndATapChoosesIt) {
                    {"name": "Private", "components": {"SectionFilterBlock": {"sectionID": "private", "content": "."}}},
                    {"name": "Count", "components": {"Text": {}}}]})")
                                        .Instantiate();
-  int empty = 0;
-  browser.Get<RaceRoomsManager>()->noRoomsEvent.AddListener(nullptr, [&] { ++empty; });
+  bool noRooms = false;
+  browser.Get<RaceRoomsManager>()->noRoomsEvent.AddListener(nullptr, [&] { noRooms = true; });
+  browser.Get<RaceRoomsManager>()->noRoomsEventOff.AddListener(nullptr, [&] { noRooms = false; });
+  world.Step(2);
+  EXPECT_TRUE(noRooms) << "before the lobby lists any";
   Browse("bob", 1);
   world.Step(2);
   const std::vector<RaceUIBlock*> open = browser.Find("Open")->GetAllBelow<RaceUIBlock>();
   const std::vector<RaceUIBlock*> closed = browser.Find("Private")->GetAllBelow<RaceUIBlock>();
   EXPECT_TRUE(open.empty());
-  EXPECT_GE(empty, 1) << "the open section has none";
+  EXPECT_FALSE(noRooms) << "the open section has none, yet a room is listed";
   ASSERT_EQ(closed.size(), 1u);
   EXPECT_EQ(closed[0]->roomNameField->text, "Fast ones");
   EXPECT_EQ(browser.Find("Count")->Get<platform::Text>()->text, "1");

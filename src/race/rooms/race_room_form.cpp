@@ -23,9 +23,10 @@ void RaceRoomForm::OnStart() {
   launch.enteredRoomName.clear();
   launch.enteredRoomPassword.clear();
   if (!launch.targetRoomInfo) return;
+  // Fixed, yet still laid out: a switched-off field would not size the name it shows.
   if (roomDisplayName) {
     roomDisplayName->ShowValue(launch.targetRoomInfo->displayName);
-    roomDisplayName->SetEnabled(false);
+    roomDisplayName->interactable = false;
   }
   if (!roomPasswordField) return;
   roomPasswordField->SetActive(!launch.targetRoomInfo->password.empty());

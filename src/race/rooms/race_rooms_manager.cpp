@@ -50,12 +50,15 @@ void RaceRoomsManager::Describe(platform::Type<RaceRoomsManager>& type) {
       .Field("privateRoomsPlayersAmmount", &RaceRoomsManager::privateRoomsPlayersAmmount);
 }
 
+// The note on an empty list speaks of all the rooms: the sections are filled one after the other, and one
+// empty section must not say that there are none while the other lists some.
 std::vector<std::any> RaceRoomsManager::GetSectionItems(const std::string& sectionID) {
   std::vector<std::any> items;
-  for (const RaceRoomInfo& room : ListedRooms()) {
+  const std::vector<RaceRoomInfo> listed = ListedRooms();
+  for (const RaceRoomInfo& room : listed) {
     if (room.password.empty() != (sectionID == "private")) items.emplace_back(room);
   }
-  items.empty() ? noRoomsEvent.Invoke() : noRoomsEventOff.Invoke();
+  listed.empty() ? noRoomsEvent.Invoke() : noRoomsEventOff.Invoke();
   return items;
 }
 
@@ -100,6 +103,7 @@ void RaceRoomsManager::TryLaunch(const std::string& mapId, const std::function<v
 
 void RaceRoomsManager::TryLaunchRandom(const std::function<void(const RaceRoomInfo&)>& onRoomFinded) {
   const std::vector<RaceRoomInfo> open = OpenRooms(std::nullopt);
+  CloseBrowsers();
   if (!open.empty()) {
     State().targetRoomInfo = platform::Random().Pick(open);
     return onRoomFinded(*State().targetRoomInfo);

@@ -75,7 +75,7 @@ void RaceGameManager::TryJoinRace() {
                                 std::to_string(MultiplierMainManager::CurrentRoomPlayers()));
   if (!self || MultiplierMainManager::CurrentRoomPlayers() > 1) return;
   const UserInfo& master = MultiplierMainManager::Master();
-  self->raceInfo = RaceInfo{.participants = {{.id = master.id, .name = master.name}}};
+  SetInfo(RaceInfo{.participants = {{.id = master.id, .name = master.name}}});
   self->StartTimeUpdate();
   self->firstInfoUpdate = false;
   self->onJoinToRace.Invoke(true);
