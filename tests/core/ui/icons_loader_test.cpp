@@ -14,7 +14,7 @@ TEST_F(IconsLoaderTest, EachKindOfIconIsFoundInItsOwnAtlas) {
   EXPECT_GE(market->size(), 15u);
   EXPECT_EQ(IconsLoader::GetAtlas(IconType::MarketItem), market) << "loaded once";
   for (const char* name : {"hair_braid", "jacket_bomber", "jacket_windbreaker", "shoes_jet", "pants_camo",
-                           "soft", "rewarded_video", "skin_titan"}) {
+                           "soft", "health_icon_micro", "rewarded_video", "skin_titan"}) {
     EXPECT_TRUE(IconsLoader::GetIcon(IconType::MarketItem, name)) << name;
   }
   EXPECT_TRUE(IconsLoader::GetIcon(IconType::UIElements, "comleted_icon"));
