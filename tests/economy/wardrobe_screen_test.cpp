@@ -263,13 +263,14 @@ TEST_F(WardrobeScreen, APreviewTurnsByItselfUntilADragAndAgainAfterThePause) {
 }
 
 TEST_F(WardrobeScreen, ACarouselOfFourTurnedTo350SettlesOnItsFirstItemOnce) {
-  auto& ring =
-      *Spawn(
-           R"({"rotation": [0, 350, 0], "components": {"KaruselMaker": {"content": "Ring", "distanceFromCenter": 3, "rotateSpeed": [0, 5, 0]}},
-      "children": [{"name": "Ring", "children": [
-          {"name": "A", "children": [{"name": "Item"}]}, {"name": "B", "children": [{"name": "Item"}]},
-          {"name": "C", "children": [{"name": "Item"}]}, {"name": "D", "children": [{"name": "Item"}]}]}]})")
-           .Get<Utility::KaruselMaker>();
+  auto& ring = *Spawn(R"json({"rotation": [0, 350, 0],
+      "components": {"KaruselMaker": {"content": "Ring", "distanceFromCenter": 3, "rotateSpeed": [0, 5, 0]}},
+      "children": [{"name": "Ring", "children": [{
+          "each": [{"name": "A"}, {"name": "B"}, {"name": "C"}, {"name": "D"}],
+          "components": {"SelectorElementEvents": {"OnSelectBool": ["Item:Object.SetActive",
+              {"action": "Lit:Object.SetActive(true)", "onlyTrue": true}]}},
+          "children": [{"name": "Item"}, {"name": "Lit", "active": false}]}]}]})json")
+                    .Get<Utility::KaruselMaker>();
   Step();
   ring.Refresh();
   EXPECT_EQ(ring.tempAngle, 90);
@@ -277,6 +278,14 @@ TEST_F(WardrobeScreen, ACarouselOfFourTurnedTo350SettlesOnItsFirstItemOnce) {
   ring.forceTimer = -1;
   ring.AutoRotate();
   EXPECT_EQ(ring.lastSelected, 0);
+  const auto shown = [&](const char* path) { return ring.Object().Find(path)->Active(); };
+  EXPECT_TRUE(shown("Ring/A/Item"));
+  EXPECT_FALSE(shown("Ring/B/Item"));
+  EXPECT_FALSE(shown("Ring/D/Item"));
+  EXPECT_TRUE(shown("Ring/A/Lit"));
+  ring.Object().Find("Ring/A/Lit")->SetActive(false);
+  ring.AutoRotate();  // still within the first item's range: no further events
+  EXPECT_FALSE(shown("Ring/A/Lit"));
 
   auto& empty =
       *Spawn(R"({"components": {"KaruselMaker": {"content": "Ring"}}, "children": [{"name": "Ring"}]})")

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/ui/selectors/swipe_selector.h"
 #include "platform/scene/app.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/types/type.h"
@@ -112,7 +113,9 @@ void KaruselMaker::SelectBlock(int index) {
   if (!content) return;
   const auto& children = content->Children();
   for (int i = 0; i < childs && i < static_cast<int>(children.size()); ++i) {
-    children[static_cast<std::size_t>(i)]->Send("OnSelectBool", {i == index});
+    if (auto* events =
+            children[static_cast<std::size_t>(i)]->Get<UIElements::SlidingGroups::SelectorElementEvents>())
+      events->OnSelectBool.Invoke(i == index);
   }
 }
 
