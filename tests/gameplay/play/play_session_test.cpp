@@ -9,6 +9,8 @@
 #include "gameplay/maps/maps_manager.h"
 #include "gameplay/play/gameplay_manager.h"
 #include "gameplay/play/run_screens.h"
+#include "platform/device/device.h"
+#include "platform/scene/app.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/world.h"
 #include "support/world/world_test.h"
@@ -93,6 +95,23 @@ TEST_F(PlaySession, ADeathAlwaysOffersARespawnAndAPauseHoldsTheClock) {
   screens->Resume();
   world.Wait(1);
   EXPECT_GT(GameplayManager::GameProgressTime(), time + 0.9f);
+}
+
+TEST_F(PlaySession, AFallShakesTheDeviceOnlyWhileTheVibrationSwitchIsOn) {
+  MapsManager::LaunchGame("FirstCourse", LaunchType::singleplayer);
+  ASSERT_TRUE(Playing());
+  const platform::Device& device = platform::Slot<platform::Device>();
+  const int before = device.Vibrations();
+  GlobalEventSystem::ges_Main::Call("DeadlyTrigger");
+  world.Step();
+  EXPECT_EQ(device.Vibrations(), before + 1);
+  platform::FindFirst<RunScreens>()->Respawn();
+  CustomSettings::Settings::SetSetting("Vibration", 0);
+  world.Step();
+  GlobalEventSystem::ges_Main::Call("DeadlyTrigger");
+  world.Step();
+  EXPECT_TRUE(platform::FindObject("DeathScreen")->Active());
+  EXPECT_EQ(device.Vibrations(), before + 1);
 }
 
 TEST_F(PlaySession, AFallShowsItsEffectBeforeThePlayersOwnViewOnceAndAgain) {
