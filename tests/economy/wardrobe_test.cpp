@@ -269,6 +269,22 @@ namespace {
 
 struct ShippedWardrobe : support::EconomyTest {};
 
+// A suit's own parts come and go with it, as other players see it through the outfit text too.
+TEST_F(ShippedWardrobe, TheTitanSuitBringsItsShoulderPlatesAndTakesThemAlong) {
+  auto& figure = *Spawn(R"({"template": "character/Figure"})").Get<CustomizationEquipedInspector>();
+  Step();
+  const platform::SceneObject* plates = figure.Object().Find("Hips/Torso/SuitParts/TitanPlates");
+  ASSERT_NE(plates, nullptr);
+  EXPECT_FALSE(plates->ActiveInHierarchy());
+  for (const auto& [suit, shown] :
+       {std::pair{"skin_titan", true}, {"skin_glider", false}, {"skin_titan", true}}) {
+    figure.GenerateFromString(R"({"syncContainers":[{"groupId":"skin","info":")" + std::string(suit) +
+                              R"("}]})");
+    Step();
+    EXPECT_EQ(plates->ActiveInHierarchy(), shown) << suit;
+  }
+}
+
 // Every wearable of the shipped catalogue dresses the shipped figure in a look of its own, and shows its
 // own icon.
 TEST_F(ShippedWardrobe, EveryWearableDressesTheFigureInALookOfItsOwn) {
