@@ -140,6 +140,12 @@ TEST_F(BotWorldTest, WhenTheMasterQuitsTheBotsGoOnUnderTheNextAndTheRoundEnds) {
   EXPECT_THAT(Bots(master), testing::IsSupersetOf(bots));
   EXPECT_EQ(Bots(other), Bots(master));
   EXPECT_EQ(Info(other).state, RaceState::Started);
+  const auto bringsBots = [&](const std::string& name) {
+    world.Player(name);
+    return platform::FindObject("BotSpawner")->Get<AI::ai_SceneController>()->CanJoinBot();
+  };
+  EXPECT_TRUE(bringsBots(master)) << "the master who took over brings bots in";
+  EXPECT_FALSE(bringsBots(other));
 
   const platform::Vec3 before = Place(master, bots.front());
   world.Wait(3);
