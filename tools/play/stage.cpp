@@ -17,6 +17,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/ui/screen_reader.h"
 #include "script_error.h"
+#include "tampering.h"
 #include "verbs.h"
 
 namespace play {
@@ -116,6 +117,11 @@ void Stage::Damage(const Command& command) { DamageFile(Current(command), comman
 
 void Stage::CopyAccount(const Command& command) {
   play::CopyAccount(world_.Players(), Current(command), command);
+}
+
+void Stage::TamperChat(const Command& command) {
+  Current(command);
+  play::TamperChat(command);
 }
 
 void Stage::AllowError(const Command& command) { allowedErrors_.push_back(command.words[0]); }
