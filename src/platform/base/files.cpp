@@ -1,6 +1,7 @@
 #include "platform/base/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,10 +24,24 @@ class OpenFile {
 
   std::optional<std::string> ReadAll() const {
     std::string bytes;
+    // Room for the whole file at once: growing by doubling would hold up to three times its size.
+    if (struct stat status; fstat(descriptor_, &status) == 0 && status.st_size > 0)
+      bytes.reserve(status.st_size);
     char buffer[1 << 16];
     for (ssize_t count; (count = read(descriptor_, buffer, sizeof buffer)) != 0;) {
       if (count < 0 && errno != EINTR) return {};
       if (count > 0) bytes.append(buffer, count);
+    }
+    return bytes;
+  }
+
+  std::optional<std::string> ReadPart(std::size_t offset, std::size_t length) const {
+    std::string bytes(length, '\0');
+    for (std::size_t done = 0; done < length;) {
+      const ssize_t count =
+          pread(descriptor_, bytes.data() + done, length - done, static_cast<off_t>(offset + done));
+      if (count == 0 || (count < 0 && errno != EINTR)) return {};
+      if (count > 0) done += count;
     }
     return bytes;
   }
@@ -50,6 +65,10 @@ class OpenFile {
 }  // namespace
 
 std::optional<std::string> ReadFile(const std::string& path) { return OpenFile(path, O_RDONLY).ReadAll(); }
+
+std::optional<std::string> ReadFilePart(const std::string& path, std::size_t offset, std::size_t length) {
+  return OpenFile(path, O_RDONLY).ReadPart(offset, length);
+}
 
 bool FileExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 

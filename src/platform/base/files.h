@@ -8,6 +8,8 @@
 namespace platform {
 
 std::optional<std::string> ReadFile(const std::string& path);
+/// `length` bytes from `offset` on; none when the file cannot be read or ends before them.
+std::optional<std::string> ReadFilePart(const std::string& path, std::size_t offset, std::size_t length);
 bool FileExists(const std::string& path);
 
 /// Replaces a file, creating its folder. Whatever happens meanwhile, the file is either the old one or

@@ -1,13 +1,12 @@
 #include "platform/render/prepared_texture.h"
 
 #include <array>
-#include <cstring>
 
 namespace platform {
 namespace {
 
 constexpr std::string_view kMagic = "VTX1";
-constexpr std::size_t kHeaderSize = kMagic.size() + 3 * sizeof(std::uint32_t);
+static_assert(kPreparedHeaderSize == kMagic.size() + 3 * sizeof(std::uint32_t));
 constexpr int kLargestSide = 16384;
 
 void PutNumber(std::string& bytes, std::uint32_t number) {
@@ -70,31 +69,32 @@ std::string PrepareTexture(const Texture& picture, int levels) {
   return bytes;
 }
 
-std::optional<PreparedLevels> ReadPreparedTexture(std::string_view bytes, std::string* error) {
-  const auto fail = [&](const std::string& problem) -> std::optional<PreparedLevels> {
+std::size_t PreparedLayout::FileSize() const {
+  return offsets.back() + std::size_t{4} * sizes.back().x * sizes.back().y;
+}
+
+std::optional<PreparedLayout> ReadPreparedLayout(std::string_view header, std::string* error) {
+  const auto fail = [&](const std::string& problem) -> std::optional<PreparedLayout> {
     if (error) *error = problem;
     return std::nullopt;
   };
-  if (bytes.size() < kHeaderSize || bytes.substr(0, kMagic.size()) != kMagic)
+  if (header.size() < kPreparedHeaderSize || header.substr(0, kMagic.size()) != kMagic)
     return fail("not a prepared picture");
-  const std::uint32_t width = TakeNumber(bytes, 4), height = TakeNumber(bytes, 8),
-                      levels = TakeNumber(bytes, 12);
+  const std::uint32_t width = TakeNumber(header, 4), height = TakeNumber(header, 8),
+                      levels = TakeNumber(header, 12);
   if (width < 1 || height < 1 || width > kLargestSide || height > kLargestSide || levels < 1 || levels > 16)
     return fail("a prepared picture of " + std::to_string(width) + "x" + std::to_string(height) + " in " +
                 std::to_string(levels) + " levels");
 
-  PreparedLevels result;
+  PreparedLayout layout;
   Vec2i size(static_cast<int>(width), static_cast<int>(height));
-  std::size_t at = kHeaderSize;
+  std::size_t at = kPreparedHeaderSize;
   for (std::uint32_t level = 0; level < levels; ++level, size = Halved(size)) {
-    const std::size_t length = std::size_t{4} * size.x * size.y;
-    if (bytes.size() - at < length) return fail("a prepared picture cut short");
-    result.sizes.push_back(size);
-    result.pixels.push_back(bytes.substr(at, length));
-    at += length;
+    layout.sizes.push_back(size);
+    layout.offsets.push_back(at);
+    at += std::size_t{4} * size.x * size.y;
   }
-  if (at != bytes.size()) return fail("a prepared picture with bytes after its last level");
-  return result;
+  return layout;
 }
 
 }  // namespace platform

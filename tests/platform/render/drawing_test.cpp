@@ -98,6 +98,24 @@ TEST_F(Drawing, QuadsAreRoundedClippedAndShowAPreviewUpright) {
   EXPECT_EQ(DecodePng(EncodePng(picture))->Pixels(), picture.Pixels());
 }
 
+TEST_F(Drawing, AnAtlasIsDrawnFromItsPreparedTextureOrBlankWhenThatIsDamaged) {
+  Texture white({64, 64});
+  for (std::size_t i = 0; i < white.Pixels().size(); ++i) white.EditPixels()[i] = 255;
+  const std::string prepared = PrepareTexture(white);
+  Resources::Mount("Good.atlas", R"({"size": [64, 64], "sprites": {"all": [0, 0, 64, 64]}})");
+  Resources::Mount("Good.texture", prepared);
+  Resources::Mount("Cut.atlas", R"({"size": [64, 64], "sprites": {"all": [0, 0, 64, 64]}})");
+  Resources::Mount("Cut.texture", prepared.substr(0, prepared.size() / 2));
+
+  const Rect screen{{0, 0}, {64, 64}};
+  for (const std::string atlas : {"Good", "Cut"}) {
+    const Sprite sprite = SpriteAtlas::Load(atlas)->Find("all");
+    const Texture picture = Picture({{.rect = screen, .texture = sprite.texture, .region = sprite.region}});
+    EXPECT_EQ(picture.At({32, 32}), atlas == "Good" ? Color(1, 1, 1) : kBlack) << atlas;
+  }
+  EXPECT_EQ(TakeErrors(), "Cut.texture: cut short\n");
+}
+
 using DrawingAssets = support::AppTest;
 
 TEST_F(DrawingAssets, AModelFillsOnlyTheSlotsThatAreNotSet) {
@@ -115,14 +133,15 @@ TEST_F(DrawingAssets, AModelFillsOnlyTheSlotsThatAreNotSet) {
 TEST_F(DrawingAssets, TheBuildPacksTheIconsReadyToDraw) {
   const Sprite plus = SpriteAtlas::Load("UIElements")->Find("plus");
   const std::string bytes = Resources::ReadBytes(plus.texture->PreparedFile()).value_or("");
-  const std::optional<PreparedLevels> levels = ReadPreparedTexture(bytes, nullptr);
-  ASSERT_TRUE(levels);
-  EXPECT_EQ(levels->sizes.front(), plus.texture->Size());
-  EXPECT_EQ(levels->sizes.size(), std::size_t{kPreparedLevels});
+  const std::optional<PreparedLayout> layout = ReadPreparedLayout(bytes, nullptr);
+  ASSERT_TRUE(layout);
+  EXPECT_EQ(layout->sizes.front(), plus.texture->Size());
+  EXPECT_EQ(layout->sizes.size(), std::size_t{kPreparedLevels});
+  EXPECT_EQ(layout->FileSize(), bytes.size());
   const auto alphaAt = [&](Vec2 place) {
     const Vec2i pixel(plus.region.min + place * plus.region.size);
     return static_cast<std::uint8_t>(
-        levels->pixels[0][std::size_t{4} * (pixel.y * levels->sizes[0].x + pixel.x) + 3]);
+        bytes[kPreparedHeaderSize + 4 * (pixel.y * layout->sizes[0].x + pixel.x) + 3]);
   };
   EXPECT_EQ(alphaAt({0.5f, 0.5f}), 255);
   EXPECT_EQ(alphaAt({0.25f, 0.25f}), 0);
@@ -141,11 +160,12 @@ TEST(PreparedTexture, HoldsThePremultipliedPictureAndItsHalvedLevels) {
 
   const std::string bytes = PrepareTexture(picture);
   std::string error;
-  const std::optional<PreparedLevels> levels = ReadPreparedTexture(bytes, &error);
-  ASSERT_TRUE(levels) << error;
-  EXPECT_EQ(levels->sizes, (std::vector<Vec2i>{{3, 2}, {1, 1}, {1, 1}}));
+  const std::optional<PreparedLayout> layout = ReadPreparedLayout(bytes, &error);
+  ASSERT_TRUE(layout) << error;
+  EXPECT_EQ(layout->sizes, (std::vector<Vec2i>{{3, 2}, {1, 1}, {1, 1}}));
+  EXPECT_EQ(layout->FileSize(), bytes.size());
   const auto at = [&](int level, int index) {
-    return static_cast<std::uint8_t>(levels->pixels[level][index]);
+    return static_cast<std::uint8_t>(bytes.at(layout->offsets[level] + index));
   };
   EXPECT_EQ(at(0, 4), 0);   // a clear pixel keeps no colour
   EXPECT_EQ(at(0, 8), 50);  // 100 at half alpha
@@ -154,9 +174,10 @@ TEST(PreparedTexture, HoldsThePremultipliedPictureAndItsHalvedLevels) {
   EXPECT_EQ(at(1, 3), (255 + 0 + 255 + 255 + 2) / 4);
   EXPECT_EQ(at(2, 3), at(1, 3));
 
-  for (const std::string& damaged : {bytes.substr(0, bytes.size() - 1), bytes + "x",
-                                     "VTX1" + bytes.substr(4, 4), "PNG" + bytes.substr(3), std::string()}) {
-    EXPECT_FALSE(ReadPreparedTexture(damaged, &error)) << damaged.size();
+  std::string huge = bytes;
+  huge[5] = '\x7f';  // wider than any texture
+  for (const std::string& damaged : {bytes.substr(0, 12), "PNG" + bytes.substr(3), huge, std::string()}) {
+    EXPECT_FALSE(ReadPreparedLayout(damaged, &error)) << damaged.size();
     EXPECT_FALSE(error.empty());
   }
 }

@@ -1,5 +1,7 @@
 #include "platform/render/gl/texture_cache.h"
 
+#include <algorithm>
+
 #include "platform/base/log.h"
 #include "platform/render/prepared_texture.h"
 #include "platform/scene/assets/resources.h"
@@ -20,22 +22,43 @@ void UploadLevel(int level, Vec2i size, const void* pixels) {
   glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
-/// Read for the upload alone; a file that is missing or damaged leaves the texture blank, with a log line.
+/// Each level a band of rows at a time, so that no more than a band is held besides GL's copy.
+bool UploadLevels(const std::string& file, const PreparedLayout& layout, std::string* error) {
+  constexpr std::size_t kBandBytes = 1 << 20;
+  for (std::size_t level = 0; level < layout.sizes.size(); ++level) {
+    const Vec2i size = layout.sizes[level];
+    const std::size_t row = std::size_t{4} * size.x;
+    const int bandRows = static_cast<int>(std::max<std::size_t>(1, kBandBytes / row));
+    UploadLevel(static_cast<int>(level), size, nullptr);
+    for (int top = 0; top < size.y; top += bandRows) {
+      const int rows = std::min(bandRows, size.y - top);
+      const std::optional<std::string> band =
+          Resources::ReadBytes(file, layout.offsets[level] + top * row, rows * row);
+      if (!band) {
+        *error = "cut short";
+        return false;
+      }
+      glTexSubImage2D(GL_TEXTURE_2D, static_cast<int>(level), 0, top, size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                      band->data());
+    }
+  }
+  SetSampling(static_cast<int>(layout.sizes.size()));
+  return true;
+}
+
+/// A file that is missing or damaged leaves the texture blank, with a log line.
 void UploadPrepared(const Texture& texture) {
   const std::string& file = texture.PreparedFile();
-  const std::optional<std::string> bytes = Resources::ReadBytes(file);
   std::string error = "missing";
-  const std::optional<PreparedLevels> levels = bytes ? ReadPreparedTexture(*bytes, &error) : std::nullopt;
-  if (!levels || levels->sizes.front() != texture.Size()) {
-    LogError(file + ": " + (levels ? "not of the size its atlas says" : error));
-    const Pixel blank{};
-    UploadLevel(0, {1, 1}, blank.data());
-    SetSampling(1);
-    return;
-  }
-  for (std::size_t level = 0; level < levels->sizes.size(); ++level)
-    UploadLevel(static_cast<int>(level), levels->sizes[level], levels->pixels[level].data());
-  SetSampling(static_cast<int>(levels->sizes.size()));
+  const std::optional<std::string> header = Resources::ReadBytes(file, 0, kPreparedHeaderSize);
+  const std::optional<PreparedLayout> layout = header ? ReadPreparedLayout(*header, &error) : std::nullopt;
+  if (layout && layout->sizes.front() != texture.Size()) error = "not of the size that its atlas says";
+  if (layout && layout->sizes.front() == texture.Size() && UploadLevels(file, *layout, &error)) return;
+
+  LogError(file + ": " + error);
+  const Pixel blank{};
+  UploadLevel(0, {1, 1}, blank.data());
+  SetSampling(1);
 }
 
 void Upload(const Texture& texture) {

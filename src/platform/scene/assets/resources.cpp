@@ -44,6 +44,17 @@ std::optional<std::string> Resources::ReadBytes(std::string_view fileName) {
   return mounted != self.mounted_.end() ? mounted->second : ReadFile(*path);
 }
 
+std::optional<std::string> Resources::ReadBytes(std::string_view fileName, std::size_t offset,
+                                                std::size_t length) {
+  const Resources& self = Slot<Resources>();
+  const std::optional<std::string> path = self.Locate(fileName);
+  if (!path) return {};
+  const auto mounted = self.mounted_.find(fileName);
+  if (mounted == self.mounted_.end()) return ReadFilePart(*path, offset, length);
+  if (offset > mounted->second.size() || mounted->second.size() - offset < length) return {};
+  return mounted->second.substr(offset, length);
+}
+
 const Document* Resources::Find(std::string_view name) {
   Resources& self = Slot<Resources>();
   if (const auto known = self.documents_.find(name); known != self.documents_.end()) return &known->second;

@@ -46,6 +46,9 @@ class Resources {
   static const Document* Find(std::string_view name);
   /// Any file of the asset folders, by its name with the extension.
   static std::optional<std::string> ReadBytes(std::string_view fileName);
+  /// Part of one: `length` bytes from `offset` on, or none when the file ends before them.
+  static std::optional<std::string> ReadBytes(std::string_view fileName, std::size_t offset,
+                                              std::size_t length);
   /// The names of all JSON resources in the asset roots; one that two folders have appears twice.
   static std::vector<std::string> Names();
 
