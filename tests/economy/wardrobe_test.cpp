@@ -4,6 +4,7 @@
 #include "economy/inventory/customization_main.h"
 #include "economy/wardrobe/custom_item_storage.h"
 #include "economy/wardrobe/customization_equiped_inspector.h"
+#include "economy/wardrobe/customization_ui.h"
 #include "economy/wardrobe/material_changing_item.h"
 #include "economy/wardrobe/resource_generating_item.h"
 #include "economy/wardrobe/selected_items_controller.h"
@@ -12,6 +13,7 @@
 #include "platform/base/names.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/assets/resources.h"
+#include "platform/ui/image.h"
 
 namespace Customization {
 namespace {
@@ -268,6 +270,33 @@ namespace Customization {
 namespace {
 
 struct ShippedWardrobe : support::EconomyTest {};
+
+// The wardrobe's row of what is worn follows each equip, with the item's icon, and leaves out a group with
+// nothing on.
+TEST_F(ShippedWardrobe, TheWornRowShowsTheIconOfWhatEachGroupWears) {
+  platform::SceneObject& window = Spawn(R"({"template": "CustomizationWindow"})");
+  Step(2);
+  const auto shown = [&](const std::string& group) -> std::string {
+    const platform::SceneObject* chip = window.Find("Body/Main/Figure/Worn/" + group + "/Chip");
+    if (!chip || !chip->ActiveInHierarchy()) return "";
+    const platform::SceneObject* icon = chip->Find("Icon");
+    return icon && icon->Get<platform::Image>() ? icon->Get<platform::Image>()->sprite.name : "?";
+  };
+  const auto wear = [](const std::string& id, const std::string& group) {
+    CustomizationMain::AddItem(id, 1, group, Utility::SavePriority::NotImportant);
+    CustomizationMain::EquipItem(*TotalItemsStorage::GetItem(id, true, false), true);
+  };
+  wear("hair_buzz", "hairstyle");
+  CustomizationMain::DeselectAll("outerwear");
+  CustomizationUI::Refresh(false);
+  Step(2);
+  EXPECT_THAT(shown("Hair"), testing::HasSubstr("hair_buzz"));
+  EXPECT_EQ(shown("Jacket"), "");
+
+  wear("jacket_neon", "outerwear");
+  Step(2);
+  EXPECT_THAT(shown("Jacket"), testing::HasSubstr("jacket_neon"));
+}
 
 // A suit's own parts come and go with it, as other players see it through the outfit text too.
 TEST_F(ShippedWardrobe, TheTitanSuitBringsItsShoulderPlatesAndTakesThemAlong) {
