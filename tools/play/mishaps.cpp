@@ -61,6 +61,16 @@ void SlowServer(support::TestServer& server, const Command& command) {
   server.Http().delayPath = command.words.size() > 2 ? command.words[2] : "";
 }
 
+void DegradeRooms(support::TestServer& server, const Command& command) {
+  if (command.words.size() != 3) throw ScriptError(command.line, "usage: server rooms DELAY LOSS");
+  const std::optional<double> delay = platform::ParseDouble(command.words[1]);
+  const std::optional<double> loss = platform::ParseDouble(command.words[2]);
+  if (!delay || *delay < 0) throw ScriptError(command.line, command.words[1] + " is not a time");
+  if (!loss || *loss < 0 || *loss >= 1)
+    throw ScriptError(command.line, command.words[2] + " is not a share below 1");
+  server.SetConditions({.delay = *delay, .loss = *loss});
+}
+
 void DamageFile(const support::TestPlayer& player, const Command& command) {
   if (command.words.size() != 1) throw ScriptError(command.line, "usage: damage FILE");
   const std::string& name = command.words[0];

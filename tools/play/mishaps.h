@@ -26,6 +26,10 @@ void SetServerCatalogue(support::TestServer& server, const Command& command,
 /// to be answered, the download growing over that time. Only the server in memory can be slowed.
 void SlowServer(support::TestServer& server, const Command& command);
 
+/// `server rooms DELAY LOSS`: the rooms' traffic takes DELAY seconds each way, and that share of its packets
+/// is lost (and sent again where it must arrive).
+void DegradeRooms(support::TestServer& server, const Command& command);
+
 /// `damage FILE`: that file of the player's data folder now holds bytes that mean nothing, as after a
 /// crash of the disk.
 void DamageFile(const support::TestPlayer& player, const Command& command);

@@ -257,6 +257,31 @@ void Stage::Expect(const Command& command, bool wanted) {
     throw ScriptError(command.line, (wanted ? "cannot see \"" : "still see \"") + text + "\"");
 }
 
+// A text that each game shows only for a moment, and not at the same moment, is looked for on every screen at
+// once.
+void Stage::SeeEverywhere(const Command& command) {
+  const std::string& text = command.words[0];
+  std::vector<support::TestPlayer*> waiting;
+  for (support::TestPlayer& player : world_.Players())
+    if (player.Playing()) waiting.push_back(&player);
+  const bool seen = WaitUntil(
+      [&] {
+        std::erase_if(waiting, [&](support::TestPlayer* player) {
+          player->Game();
+          return std::ranges::any_of(platform::VisibleTexts(), [&](const std::string& shown) {
+            return shown.find(text) != shown.npos;
+          });
+        });
+        if (current_ && current_->Playing()) current_->Game();
+        return waiting.empty();
+      },
+      NumberOr(command, 1, 5), command.line);
+  if (seen) return;
+  std::string names;
+  for (const support::TestPlayer* player : waiting) names += (names.empty() ? "" : ", ") + player->Name();
+  throw ScriptError(command.line, "the game of " + names + " never showed \"" + text + "\"");
+}
+
 void Stage::ShowsNumber(const Command& command) {
   Current(command);
   static const std::vector<std::string_view> kRelations{">", ">=", "<", "<=", "="};
@@ -319,9 +344,13 @@ void Stage::Server(const Command& command) {
     SetServerCatalogue(world_.Server(), command, options_.files);
   } else if (command.words[0] == "slow") {
     SlowServer(world_.Server(), command);
+  } else if (command.words[0] == "rooms") {
+    DegradeRooms(world_.Server(), command);
   } else {
-    throw ScriptError(command.line,
-                      "the server can stop, start, take a setting, a price or a catalogue, or be slow");
+    throw ScriptError(
+        command.line,
+        "the server can stop, start, take a setting, a price or a catalogue, be slow, or carry rooms "
+        "badly");
   }
   world_.Step();
 }

@@ -56,6 +56,7 @@ class Stage {
   void CopyAccount(const Command& command);
   void AllowError(const Command& command);
   void TamperChat(const Command& command);
+  void SeeEverywhere(const Command& command);
   void Away(const Command& command);            // In away.cpp.
   void ServerLogs(const Command& command);      // In server_logs.cpp.
   void HoldsClipboard(const Command& command);  // In clipboard.cpp.

@@ -30,6 +30,9 @@ const std::vector<Verb>& Verbs() {
       {"see", "\"TEXT\" [SECONDS]", "a text on the screen holds TEXT, within so long", 1, 2, &Stage::See},
       {"not-see", "\"TEXT\" [SECONDS]", "no text on the screen holds TEXT, within so long", 1, 2,
        &Stage::NotSee},
+      {"see-everywhere", "\"TEXT\" [SECONDS]",
+       "every running game shows TEXT at some moment within so long, each on its own screen", 1, 2,
+       &Stage::SeeEverywhere},
       {"number", "OBJECT >|>=|<|<=|= VALUE [SECONDS]", "the number that an object shows", 3, 4,
        &Stage::ShowsNumber},
       {"no-number", "OBJECT [SECONDS]", "no object of that name shows a number, within so long", 1, 2,
@@ -51,9 +54,12 @@ const std::vector<Verb>& Verbs() {
       {"quit", "", "ends this player's game, keeping its data folder", 0, 0, &Stage::Quit},
       {"away", "SECONDS", "this player's game is closed for so long, then started again", 1, 1, &Stage::Away},
       {"server",
-       "stop|start | setting KEY VALUE | price PRODUCT COST | catalogue NAME FILE | slow SECONDS [PATH]",
+       "stop|start | setting KEY VALUE | price PRODUCT COST | catalogue NAME FILE | slow SECONDS [PATH] | "
+       "rooms "
+       "DELAY LOSS",
        "the server; a remote setting's value null removes it; a price holds from the next start; FILE is "
-       "beside the script; slow answers the paths that hold PATH after so long",
+       "beside the script; slow answers the paths that hold PATH after so long; rooms delays each way and "
+       "loses a share of the rooms' packets",
        1, 3, &Stage::Server},
       {"board-times", "COUNT BOARD SECONDS STEP",
        "so many other players, each on a device of its own, post times on that board: SECONDS, then STEP "
