@@ -1,4 +1,5 @@
 #include "core/analytics/am_stratum.h"
+#include "core/log/debugger.h"
 #include "core/net/backend_stub.h"
 #include "core/net/http/hnet_main.h"
 #include "platform/scene/assets/resources.h"
@@ -17,6 +18,7 @@ class BackendClient : public core::BackendTest {
 };
 
 TEST_F(BackendClient, SendsOneRequestAtATimeInTheirOrder) {
+  CustomDebugger::Debugger::SetEnable(true);
   http->delay = 0.5;
   std::vector<std::string> replies;
   answers["GetSettings"] = [](const platform::Json&) { return Text("settings"); };
@@ -28,6 +30,18 @@ TEST_F(BackendClient, SendsOneRequestAtATimeInTheirOrder) {
   Wait(1);
   EXPECT_EQ(Types(), (std::vector<std::string>{"GetTime", "GetSettings"}));
   EXPECT_EQ(replies, (std::vector<std::string>{"time", std::string(platform::kByteOrderMark) + "settings"}));
+
+  // The entries of requests already sent carry the next ones.
+  hnet_Main::Send(RequestTypes::GetTime);
+  std::vector<std::string> queued;
+  for (const auto& [level, text] : app->Log().Lines())
+    if (text.find("add to queue") != text.npos) {
+      const std::size_t from = text.find("Type ");
+      queued.push_back(text.substr(from, text.find('\n', from) - from));
+    }
+  EXPECT_EQ(queued, (std::vector<std::string>{"Type GetTime add to queue as new class",
+                                              "Type GetSettings add to queue as new class",
+                                              "Type GetTime add to queue as old class"}));
 }
 
 TEST_F(BackendClient, ATypeWithoutARowIsReportedAndSkipped) {

@@ -55,14 +55,23 @@ std::string hnet_Worker::Agent() {
 }
 
 void hnet_Worker::Request(QueueClass entry) {
-  Debugger::Log("<hnet_Worker> [Request] Type " + TypeName(entry) + " add to queue as new class");
-  Queue.push_back(std::move(entry));
+  const bool reused = !QueueClassStorage.empty();
+  if (reused) {
+    Queue.push_back(std::move(QueueClassStorage.front()));
+    QueueClassStorage.pop_front();
+    Queue.back() = std::move(entry);
+  } else {
+    Queue.push_back(std::move(entry));
+  }
+  Debugger::Log("<hnet_Worker> [Request] Type " + TypeName(Queue.back()) + " add to queue as " +
+                (reused ? "old" : "new") + " class");
 }
 
 void hnet_Worker::OnUpdate() {
   if (IsDirty || Queue.empty()) return;
   const QueueClass entry = std::move(Queue.front());
   Queue.pop_front();
+  QueueClassStorage.push_back({.RequestType = entry.RequestType});
   if (!entry.stillWanted || entry.stillWanted()) SendRequest(entry);
 }
 

@@ -32,6 +32,7 @@ class hnet_Worker : public platform::Component {
 
   bool IsDirty = false;  ///< A request is in flight.
   std::deque<QueueClass> Queue;
+  std::deque<QueueClass> QueueClassStorage;  ///< Entries already sent, emptied, for the next requests.
 };
 
 }  // namespace HttpNetworking
