@@ -59,7 +59,18 @@ SettingContainer* Settings::Find(std::string_view key) {
 
 const SettingContainer* Settings::GetSetting(std::string_view key) { return Instance().Find(key); }
 
+namespace {
+
+void DropGoneListeners() {
+  std::erase_if(platform::Slot<SettingListeners>(), [](const platform::Ref<platform::Component>& known) {
+    return !known || dynamic_cast<const ISettingChangeListener&>(*known).CheckNull();
+  });
+}
+
+}  // namespace
+
 void Settings::SetSetting(const std::string& key, float value) {
+  DropGoneListeners();
   SettingContainer* setting = Instance().Find(key);
   if (!setting) return;
   const bool force = std::abs(value - setting->value) > std::numeric_limits<float>::denorm_min();
@@ -74,8 +85,9 @@ void Settings::SetSetting(const std::string& key, float value) {
 void Settings::RegisterListener(ISettingChangeListener* listener) {
   auto* component = dynamic_cast<platform::Component*>(listener);
   auto& listeners = platform::Slot<SettingListeners>();
-  std::erase_if(listeners, [&](const auto& known) { return !known || known == component; });
+  std::erase(listeners, platform::Ref<platform::Component>(component));
   listeners.emplace_back(component);
+  DropGoneListeners();
   for (const auto& [key, value] : std::vector(SettingsList())) listener->SettingChanged(key, value, false);
 }
 

@@ -31,6 +31,9 @@ class ISettingChangeListener {
   void RegisterListener();
   /// `force`: the value has really changed just now.
   virtual void SettingChanged(const std::string& id, float value, bool force) = 0;
+  /// The listener is gone and is to be dropped. A destroyed component is dropped without asking; this lets
+  /// one that outlives its purpose say so.
+  virtual bool CheckNull() const { return false; }
 };
 
 /// The player's own settings. They belong to the installation, not to the save.

@@ -2,6 +2,8 @@
 
 #include "core/settings/setting_ui_block.h"
 #include "platform/scene/preferences.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/types/type.h"
 #include "support/app_test.h"
 #include "support/temp_folder.h"
 
@@ -25,6 +27,35 @@ TEST_F(SettingsStore, StoredValuesWinAndNewDefaultsFollowThem) {
   EXPECT_EQ(list[1].value, 0);
   EXPECT_EQ(list[2].key, SettingGroups::DefaultSettings()[0].key);
   Restart({});
+}
+
+/// Hears the settings until it says it is done with them.
+class Ear : public platform::Component, public ISettingChangeListener {
+ public:
+  static void Describe(platform::Type<Ear>&) {}
+  void SettingChanged(const std::string& id, float value, bool) override { heard.emplace_back(id, value); }
+  bool CheckNull() const override { return done; }
+  std::vector<std::pair<std::string, float>> heard;
+  bool done = false;
+};
+
+TEST_F(SettingsStore, AListenerIsToldUntilItIsGoneOrSaysItIsDone) {
+  auto& first = platform::SceneObject::Create("First").Add<Ear>();
+  auto& second = platform::SceneObject::Create("Second").Add<Ear>();
+  first.RegisterListener();
+  second.RegisterListener();
+  EXPECT_EQ(first.heard.size(), Settings::SettingsList().size()) << "every setting at once";
+  first.heard.clear();
+  second.heard.clear();
+  second.done = true;
+  Settings::SetSetting("Music", 0);
+  EXPECT_EQ(first.heard, (std::vector<std::pair<std::string, float>>{{"Music", 0}}));
+  second.done = false;
+  Settings::SetSetting("Music", 1);
+  EXPECT_TRUE(second.heard.empty()) << "dropped for good";
+  first.Object().Destroy();
+  Step();
+  Settings::SetSetting("Music", 0);
 }
 
 TEST(Percentage, RoundsHalvesToEven) {
