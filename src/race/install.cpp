@@ -17,6 +17,13 @@ void Install() {
     RaceRoomsManager::TryLaunchRandom(
         [onRoomFound](const MultiplierSystem::RaceRoomInfo& room) { onRoomFound(room.mapId); });
   };
+  // A listed room keeps its own name: only a new room takes the one typed.
+  launch.enterRoomName = [](const std::string& name) {
+    if (!RaceRoomsManager::State().targetRoomInfo) RaceRoomsManager::State().enteredRoomName = name;
+  };
+  launch.enterRoomPassword = [](const std::string& password) {
+    RaceRoomsManager::State().enteredRoomPassword = password;
+  };
 
   auto& session = platform::Slot<MultiplierSystem::SessionHooks>();
   session.chosenRaceRoom = []() -> std::optional<MultiplierSystem::ChosenRaceRoom> {

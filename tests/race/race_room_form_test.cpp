@@ -1,6 +1,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/controls/input_field.h"
 #include "platform/ui/screen_reader.h"
+#include "race/install.h"
 #include "race/rooms/race_rooms_manager.h"
 #include "support/ui_test.h"
 
@@ -9,6 +10,8 @@ namespace {
 
 class RaceRoomFormTest : public support::UiTest {
  protected:
+  RaceRoomFormTest() { race::Install(); }
+
   platform::InputField& Field(const std::string& name) {
     return *platform::FindObject("RaceCreateRoom")->Find(name)->Get<platform::InputField>();
   }

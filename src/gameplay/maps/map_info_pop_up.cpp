@@ -2,6 +2,7 @@
 
 #include "core/net/social/social_api_main.h"
 #include "core/ui/icons/icons_loader.h"
+#include "gameplay/maps/maps_hooks.h"
 #include "gameplay/maps/maps_manager.h"
 #include "platform/base/format.h"
 #include "platform/scene/types/type.h"
@@ -25,7 +26,17 @@ void MapInfoPopUP::Describe(platform::Type<MapInfoPopUP>& type) {
       .Field("lockedRenderers", &MapInfoPopUP::lockedRenderers)
       .Field("bestScoreField", &MapInfoPopUP::bestScoreField)
       .Field("rewardsDisplay", &MapInfoPopUP::rewardsDisplay)
-      .Method("TryShowLeaderboard", &MapInfoPopUP::TryShowLeaderboard);
+      .Method("TryShowLeaderboard", &MapInfoPopUP::TryShowLeaderboard)
+      .Method("UpdateRoomName", &MapInfoPopUP::UpdateRoomName)
+      .Method("UpdateRoomPassword", &MapInfoPopUP::UpdateRoomPassword);
+}
+
+void MapInfoPopUP::UpdateRoomName(const std::string& value) {
+  platform::Slot<MapsSystem::RaceLaunchHooks>().enterRoomName(value);
+}
+
+void MapInfoPopUP::UpdateRoomPassword(const std::string& value) {
+  platform::Slot<MapsSystem::RaceLaunchHooks>().enterRoomPassword(value);
 }
 
 void MapInfoPopUP::TryShowLeaderboard() {

@@ -20,6 +20,9 @@ class MapInfoPopUP : public InfoPopUP {
   void UpdateFunctionality(const platform::Args& infos) override;
   /// Opens the board of the map shown.
   void TryShowLeaderboard();
+  /// A race map's room fields: what is typed there is what the launch uses.
+  void UpdateRoomName(const std::string& value);
+  void UpdateRoomPassword(const std::string& value);
 
   platform::Ref<Utility::IconGenerator> mapIcon;
   platform::Ref<platform::Image> comletedIcon;

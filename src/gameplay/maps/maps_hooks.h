@@ -35,6 +35,9 @@ struct RaceLaunchHooks {
       [](const std::string&, const std::function<void()>& onSuccess) { onSuccess(); };
   std::function<void(std::function<void(const std::string& mapId)> onRoomFound)> tryLaunchRandom =
       [](const std::function<void(const std::string&)>&) {};
+  /// What is typed in a race map's pop-up, for the launch to use.
+  std::function<void(const std::string& name)> enterRoomName = [](const std::string&) {};
+  std::function<void(const std::string& password)> enterRoomPassword = [](const std::string&) {};
 };
 
 }  // namespace MapsSystem

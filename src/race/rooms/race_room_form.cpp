@@ -12,9 +12,7 @@ VELTO_COMPONENT(RaceRoomForm);
 
 void RaceRoomForm::Describe(platform::Type<RaceRoomForm>& type) {
   type.Field("roomDisplayName", &RaceRoomForm::roomDisplayName)
-      .Field("roomPasswordField", &RaceRoomForm::roomPasswordField)
-      .Method("UpdateRoomName", &RaceRoomForm::UpdateRoomName)
-      .Method("UpdateRoomPassword", &RaceRoomForm::UpdateRoomPassword);
+      .Field("roomPasswordField", &RaceRoomForm::roomPasswordField);
 }
 
 // Whatever was typed for an earlier launch is forgotten when the pop-up opens.
@@ -35,14 +33,6 @@ void RaceRoomForm::OnStart() {
   if (platform::Text* hint =
           field && field->placeholder ? field->placeholder->Get<platform::Text>() : nullptr)
     hint->text = "The room's password";
-}
-
-void RaceRoomForm::UpdateRoomName(const std::string& name) {
-  if (!RaceRoomsManager::State().targetRoomInfo) RaceRoomsManager::State().enteredRoomName = name;
-}
-
-void RaceRoomForm::UpdateRoomPassword(const std::string& password) {
-  RaceRoomsManager::State().enteredRoomPassword = password;
 }
 
 }  // namespace MultiplierSystem

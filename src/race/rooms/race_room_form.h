@@ -18,9 +18,6 @@ class RaceRoomForm : public platform::Component {
   static void Describe(platform::Type<RaceRoomForm>& type);
   void OnStart() override;
 
-  void UpdateRoomName(const std::string& name);
-  void UpdateRoomPassword(const std::string& password);
-
   platform::Ref<platform::InputField> roomDisplayName;
   platform::Ref<platform::SceneObject> roomPasswordField;  ///< Hidden for a chosen room without a password.
 };
