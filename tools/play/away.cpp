@@ -12,4 +12,14 @@ void Stage::Away(const Command& command) {
   world_.Step();
 }
 
+void Stage::Background(const Command& command) {
+  support::TestPlayer& player = Current(command);
+  player.Game().SetPaused(true);
+  player.frozen = true;
+  world_.Wait(Number(command, 0));
+  player.frozen = false;
+  player.Game().SetPaused(false);
+  world_.Step();
+}
+
 }  // namespace play

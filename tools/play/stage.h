@@ -58,6 +58,7 @@ class Stage {
   void TamperChat(const Command& command);
   void SeeEverywhere(const Command& command);
   void Away(const Command& command);            // In away.cpp.
+  void Background(const Command& command);      // In away.cpp.
   void ServerLogs(const Command& command);      // In server_logs.cpp.
   void HoldsClipboard(const Command& command);  // In clipboard.cpp.
   void SeePlayers(const Command& command);      // In players_in_view.cpp.

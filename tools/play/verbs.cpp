@@ -53,6 +53,9 @@ const std::vector<Verb>& Verbs() {
       {"restart", "", "starts this player's game again, keeping its data folder", 0, 0, &Stage::Restart},
       {"quit", "", "ends this player's game, keeping its data folder", 0, 0, &Stage::Quit},
       {"away", "SECONDS", "this player's game is closed for so long, then started again", 1, 1, &Stage::Away},
+      {"background", "SECONDS",
+       "this player's game goes to the background for so long, without frames, and comes back", 1, 1,
+       &Stage::Background},
       {"server",
        "stop|start | setting KEY VALUE | price PRODUCT COST | catalogue NAME FILE | slow SECONDS [PATH] | "
        "rooms "
