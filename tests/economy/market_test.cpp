@@ -1,4 +1,6 @@
 #include "core/save/store/saving_storage.h"
+#include "core/ui/messages/info_pop_up.h"
+#include "core/ui/messages/message_manager.h"
 #include "economy/currency/currency_main.h"
 #include "economy/market/discount_ui.h"
 #include "economy/market/market_hooks.h"
@@ -26,7 +28,7 @@ struct Market : support::EconomyTest {
         {"id": "energy", "typeInfo": "currency"}, {"id": "hat", "typeInfo": "hairstyle"}, {"id": "old", "typeInfo": "currency", "active": false}]})");
     Catalogue("MarketplaceItems", R"({"marketItems": [
         {"id": "p50", "itemId": "soft", "action": "add;50", "sortID": 3},
-        {"id": "p200", "itemId": "soft", "action": "add;200", "sortID": 4},
+        {"id": "p200", "itemId": "soft", "action": "add;200", "sortID": 4, "activateCooldown": 8},
         {"id": "p100", "itemId": "soft", "action": "add;100", "sortID": 5},
         {"id": "gone", "itemId": "old_soft", "action": "add;900", "sortID": 6},
         {"id": "e5", "itemId": "energy", "action": "add;5", "sortID": 7},
@@ -134,6 +136,14 @@ TEST_F(Market, AVideoPaysOnlyWhenItWasWatched) {
   watch = true;
   Buy(Product(CostType::ad, 0));
   EXPECT_EQ(Recorder::Take(), "got thing ");
+
+  // No video to show: the player is told so.
+  Spawn(R"({"template": "boot/MessageCanvas"})");
+  platform::Slot<AdsHooks>().showRewarded = [](const std::function<void(bool)>&) { return false; };
+  Buy(Product(CostType::ad, 0));
+  ASSERT_NE(UI::Messages::MessageManager::MessageObject(), nullptr);
+  EXPECT_EQ(UI::Messages::MessageManager::MessageObject()->headerField->text, "No video");
+  EXPECT_EQ(Recorder::Take(), "");
 }
 
 TEST_F(Market, TheFittingPackCoversTheNeed) {
@@ -144,6 +154,10 @@ TEST_F(Market, TheFittingPackCoversTheNeed) {
   EXPECT_EQ(MarketplaceMain::GenerateSuitableProduct(1, CostType::ad), nullptr);
   EXPECT_EQ(MarketplaceMain::GenerateSuitableProduct(Product(CostType::soft, 50))->id, "p50");
   EXPECT_EQ(MarketplaceMain::GenerateSuitableProduct(Product(CostType::soft, 61))->id, "p200");
+
+  // A pack in its cooldown is never offered: the best of the others is.
+  MarketplaceMain::TryActivateProduct(*MarketplaceItems::GetBaseProduct("p200"));
+  EXPECT_EQ(MarketplaceMain::GenerateSuitableProduct(120, CostType::soft)->id, "p100");
 }
 
 TEST_F(Market, TheCatalogueTakesTheServersPricesForItsOwnProducts) {

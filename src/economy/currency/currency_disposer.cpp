@@ -6,6 +6,7 @@
 #include "economy/currency/currency_main.h"
 #include "economy/market/market_hooks.h"
 #include "economy/market/marketplace_ui.h"
+#include "economy/market/purchase_notices.h"
 #include "platform/scene/app.h"
 #include "platform/scene/types/type.h"
 
@@ -72,7 +73,7 @@ void CurrencyDisposer::TryShowRefilPopUp(const DisposeEvent& temp, int need) {
   const MarketItem* pack = MarketplaceMain::GenerateSuitableProduct(need, temp.currencyType);
   if (!pack) {
     CustomDebugger::Debugger::Log("<CurrencyDisposer> [TryShowRefilPopUp] item == null");
-    return;
+    return TellNoPack(temp.currencyType);
   }
   platform::Slot<AdsHooks>().bannerDestroy();
   CustomDebugger::Debugger::Log("<CurrencyDisposer> [TryShowRefilPopUp] item != null");

@@ -12,6 +12,7 @@
 #include "economy/inventory/customization_main.h"
 #include "economy/market/market_hooks.h"
 #include "economy/market/marketplace_items.h"
+#include "economy/market/purchase_notices.h"
 #include "platform/base/format.h"
 #include "platform/base/names.h"
 #include "platform/base/text.h"
@@ -69,9 +70,12 @@ void BuyStep(const std::optional<MarketItem>& product, const MarketplaceDelegate
         }
         break;
       case CostType::ad:
-        platform::Slot<AdsHooks>().showRewarded([product = *product, onSuccess](bool watched) {
-          if (watched) MarketplaceMain::PurchaseDone(product, onSuccess);
-        });
+        if (!platform::Slot<AdsHooks>().showRewarded([product = *product, onSuccess](bool watched) {
+              if (watched) MarketplaceMain::PurchaseDone(product, onSuccess);
+            })) {
+          TellNoVideo();
+          MarketplaceMain::PurchaseFailed(*product, "No video could be shown.", {});
+        }
         break;
       case CostType::real:
         MarketplaceMain::PurchaseFailed(*product, "The game takes no real money.", onFailed);
@@ -124,6 +128,11 @@ bool MarketplaceMain::WouldGrant(const MarketItem& product) {
   return !has("if_not_exist") || !Customization::CustomizationMain::ItemExist(product.itemId);
 }
 
+bool MarketplaceMain::CanBeBoughtNow(const MarketItem& product) {
+  return product.active() && product.IsActivated() && product.costType != CostType::real &&
+         WouldGrant(product);
+}
+
 bool MarketplaceMain::TrySpendCurrency(const MarketItem& item) {
   const int balance = CurrencyMain::GetCurrency(item.costType);
   const float price = item.CalculatedCost();
@@ -154,7 +163,7 @@ const MarketItem* MarketplaceMain::GenerateSuitableProduct(int needValue, CostTy
   const MarketItem* candidate = nullptr;
   int largest = 0;
   for (const MarketItem& product : MarketplaceItems::Items()) {
-    if (!product.active() || product.itemId.find(currency) == std::string::npos) continue;
+    if (product.itemId.find(currency) == std::string::npos || !CanBeBoughtNow(product)) continue;
     const std::vector<std::string> parts = product.Action(false);
     const int amount = parts.size() > 1 ? platform::ParseInt(parts[1]).value_or(0) : 0;
     if (amount > needValue) return &product;

@@ -36,10 +36,14 @@ class MarketplaceMain {
   /// Whether buying it now would give the player something: not when the one item it gives is owned, its
   /// time-limited copy runs, or the currency that it adds is full.
   static bool WouldGrant(const MarketItem& product);
+  /// Whether a purchase of it could succeed now: it is on sale, out of its cooldown, takes no real money
+  /// and would give something.
+  static bool CanBeBoughtNow(const MarketItem& product);
   /// Takes the price, when the balance covers it.
   static bool TrySpendCurrency(const MarketItem& item);
 
-  /// The currency pack to offer to a player who cannot afford `neededItem`, or none.
+  /// The currency pack to offer to a player who cannot afford `neededItem`, among those that can be bought
+  /// now, or none.
   static const MarketItem* GenerateSuitableProduct(const MarketItem& neededItem);
   static const MarketItem* GenerateSuitableProduct(int needValue, CostType costType);
 

@@ -11,6 +11,7 @@
 #include "economy/inventory/customization_main.h"
 #include "economy/market/market_hooks.h"
 #include "economy/market/marketplace_items.h"
+#include "economy/market/purchase_notices.h"
 #include "platform/scene/app.h"
 #include "platform/scene/types/type.h"
 
@@ -83,7 +84,7 @@ void QZMarketplaceUI::OnFailedPurchase(const MarketItem& info) {
       CurrencyMain::GetCurrency(info.costType) >= static_cast<int>(std::trunc(info.CalculatedCost())))
     return;
   const MarketItem* pack = MarketplaceMain::GenerateSuitableProduct(info);
-  if (!pack) return;
+  if (!pack) return TellNoPack(info.costType);
   const platform::Ref<QZMarketplaceUI> self(this);
   TryBuyItem(*pack,
              [self, info](const MarketItem&) {
