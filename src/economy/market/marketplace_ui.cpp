@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ui/navigation/ui_main.h"
 #include "economy/inventory/customization_main.h"
 #include "economy/market/market_item_ui.h"
 #include "economy/market/marketplace_items.h"
@@ -35,9 +36,38 @@ MarketplaceUI* MarketplaceUI::Instance() {
   return screen;
 }
 
+namespace {
+
+/// The tab that the next market to open starts on.
+struct PendingSection {
+  std::string sectionID;
+};
+
+bool SelectTab(MarketplaceUI& screen, const std::string& sectionID) {
+  if (!screen.autoGenerateSections) return false;
+  for (const auto& tab : screen.sectionsFilters) {
+    if (!tab || tab->sectionID != sectionID) continue;
+    tab->Select();
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void MarketplaceUI::OpenOnSection(const std::string& sectionID) {
+  for (MarketplaceUI* screen : platform::FindAll<MarketplaceUI>()) {
+    if (screen->Object().ActiveInHierarchy() && SelectTab(*screen, sectionID)) return;
+  }
+  platform::Slot<PendingSection>().sectionID = sectionID;
+  UIMain::GoToSection("shop");
+}
+
 void MarketplaceUI::StartScreen() {
   if (autoGenerateSections) SectionFilterManager::StartScreen();
   RegisterListener();
+  std::string& pending = platform::Slot<PendingSection>().sectionID;
+  if (!pending.empty() && SelectTab(*this, pending)) pending.clear();
 }
 
 std::vector<std::any> MarketplaceUI::GetSectionItems(const std::string& sectionID) {

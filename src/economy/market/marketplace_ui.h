@@ -16,6 +16,9 @@ class MarketplaceUI : public SectionFilterManager, public IMarketplaceCalbacks {
   /// destroyed; null while there is none.
   static MarketplaceUI* Instance();
 
+  /// Opens the market on the tab of that section, or turns the open market to it.
+  static void OpenOnSection(const std::string& sectionID);
+
   void StartScreen() override;
   /// The active products of the section, without those hidden once their item is owned.
   std::vector<std::any> GetSectionItems(const std::string& sectionID) override;

@@ -6,9 +6,9 @@
 #include "core/data/catalog/total_items_storage.h"
 #include "core/ui/icons/icons_loader.h"
 #include "core/ui/messages/message_manager.h"
-#include "core/ui/navigation/ui_main.h"
 #include "economy/currency/currency_main.h"
 #include "economy/inventory/customization_main.h"
+#include "economy/market/marketplace_ui.h"
 #include "economy/wardrobe/customization_drop_down.h"
 #include "economy/wardrobe/customization_ui.h"
 #include "economy/wardrobe/own_offer_hooks.h"
@@ -140,7 +140,7 @@ void CustomizationBlock::GenerateUI(const std::any& info) {
                        }});
   } else if (item.typeInfo == SectionItemType::lootbox) {
     options.push_back({"Open", {}, [id = item.id] { CustomizationUI::OpenCase(id); }});
-    options.push_back({"Buy more", {}, [] { UIMain::GoToSection("customization/shop/cases"); }});
+    options.push_back({"Buy more", {}, [] { Marketplace::MarketplaceUI::OpenOnSection("cases"); }});
   } else {
     options.push_back({"Inspect", {}, [item] { CustomizationUI::InspectItem(item); }});
     const auto& offers = platform::Slot<OwnOfferHooks>();
