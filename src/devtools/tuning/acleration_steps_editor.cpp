@@ -1,5 +1,6 @@
 #include "devtools/tuning/acleration_steps_editor.h"
 
+#include "gameplay/play/gameplay_manager.h"
 #include "platform/base/format.h"
 #include "platform/scene/preferences.h"
 #include "platform/scene/types/type.h"
@@ -73,6 +74,7 @@ bool AclerationStepsEditor::UpdateValue() {
     steps.push_back({*border, *value});
   }
   manager->acelerationSteps = std::move(steps);
+  Gameplay::GameplayManager::MarkTuned();
   return true;
 }
 
@@ -107,6 +109,7 @@ void AclerationStepsEditor::Load() {
   if (!manager) return;
   if (std::optional<SaveData> stored = platform::Preferences::GetRecord<SaveData>(kPreference)) {
     manager->acelerationSteps = std::move(stored->steps);
+    Gameplay::GameplayManager::MarkTuned();
     editor->Initialize();
   }
 }

@@ -4,6 +4,7 @@
 
 #include "devtools/tuning/acleration_steps_editor.h"
 #include "devtools/tuning/testing_controls.h"
+#include "gameplay/play/gameplay_manager.h"
 #include "platform/input/input.h"
 #include "platform/scene/preferences.h"
 #include "platform/scene/types/type.h"
@@ -37,7 +38,9 @@ EditingParameter* TestSettingEditor::Find(const std::string& id) {
 
 bool TestSettingEditor::UpdateValue(const std::string& id, std::string_view value) {
   const std::optional<TunableField> field = GetParamValue(id);
-  return field && field->SetText(value);
+  if (!field || !field->SetText(value)) return false;
+  Gameplay::GameplayManager::MarkTuned();
+  return true;
 }
 
 bool TestSettingEditor::ParameterExist(const std::string& id) {

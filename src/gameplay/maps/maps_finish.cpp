@@ -5,6 +5,7 @@
 #include "core/ui/rewards/reward_hooks.h"
 #include "gameplay/maps/maps_hooks.h"
 #include "gameplay/maps/maps_manager.h"
+#include "gameplay/play/gameplay_manager.h"
 #include "platform/scene/app.h"
 
 namespace MapsSystem {
@@ -14,7 +15,8 @@ MapsManager::MapFinishInfo MapsManager::CalculateMapFinish(const std::string& id
   MapFinishInfo finish;
   const MapInfo* map = MapsList::GetMap(id);
   float best = GetMapBestTime(id);
-  const bool counts = map && (time < best || std::abs(best) < std::numeric_limits<float>::min());
+  const bool counts = map && !Gameplay::GameplayManager::Tuned() &&
+                      (time < best || std::abs(best) < std::numeric_limits<float>::min());
   if (counts) {
     finish.firstFinish = std::abs(best) < std::numeric_limits<float>::min();
     const double rounded = std::nearbyint(static_cast<double>(time) * 100.0) / 100.0;

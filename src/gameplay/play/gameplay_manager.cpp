@@ -25,6 +25,7 @@ using MultiplierSystem::RoomType;
 struct PlaySession {
   float gameProgressTime = 0;
   bool clockHeld = false;
+  bool tuned = false;
   platform::Ref<platform::SceneObject> localPlayer;
   platform::Ref<CharacterModule::CameraManager> localPlayerCamera;
 };
@@ -51,6 +52,8 @@ CharacterModule::CameraManager* GameplayManager::LocalPlayerCamera() {
   return Session().localPlayerCamera.Get();
 }
 void GameplayManager::HoldClock(bool held) { Session().clockHeld = held; }
+void GameplayManager::MarkTuned() { Session().tuned = true; }
+bool GameplayManager::Tuned() { return Session().tuned; }
 
 std::vector<RoomType> GameplayManager::ControlledTypes() {
   return {RoomType::ofline, RoomType::standardMP, RoomType::race};
@@ -59,6 +62,7 @@ std::vector<RoomType> GameplayManager::ControlledTypes() {
 void GameplayManager::OnStart() {
   SetGameProgressTime(0);
   HoldClock(false);
+  Session().tuned = false;
   MultiplierMainManager::RegisterListener(*this);
   if (MultiplierMainManager::IsInRoom() && !MultiplierMainManager::LocalIsTester()) MSOnJoinedRoom();
 }

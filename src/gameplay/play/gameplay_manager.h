@@ -25,6 +25,9 @@ class GameplayManager : public platform::Component, public MultiplierSystem::IMu
   static CharacterModule::CameraManager* LocalPlayerCamera();
   /// A held run, paused or finished, adds no play time.
   static void HoldClock(bool held);
+  /// Values of the run were changed by hand, so its time is no record: it reaches no board.
+  static void MarkTuned();
+  static bool Tuned();
 
   void OnStart() override;
   void OnUpdate() override;

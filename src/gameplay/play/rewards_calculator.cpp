@@ -16,6 +16,7 @@ void RewardsCalculator::Describe(platform::Type<RewardsCalculator>& type) {
       .Field("bestProgressTime", &RewardsCalculator::bestProgressTime)
       .Field("worldRecordProgressTime", &RewardsCalculator::worldRecordProgressTime)
       .Field("rewardsDisplay", &RewardsCalculator::rewardsDisplay)
+      .Field("tunedNote", &RewardsCalculator::tunedNote)
       .Method("CalculateRewards", &RewardsCalculator::CalculateRewards);
 }
 
@@ -25,6 +26,7 @@ void RewardsCalculator::CalculateRewards() {
   const float time = Gameplay::GameplayManager::GameProgressTime();
   const MapsManager::MapFinishInfo finish = MapsManager::CalculateMapFinish(map, time);
   if (rewardsDisplay) rewardsDisplay->UpdateDisplay(finish.rewards);
+  if (tunedNote) tunedNote->SetActive(Gameplay::GameplayManager::Tuned());
   if (currentProgressTime) currentProgressTime->text = MapsManager::MapBestTimeFormated(time);
   if (bestProgressTime)
     bestProgressTime->text = MapsManager::MapBestTimeFormated(MapsManager::GetMapBestTime(map));

@@ -16,6 +16,7 @@ class RewardsCalculator : public platform::Component {
   platform::Ref<platform::Text> bestProgressTime;
   platform::Ref<platform::Text> worldRecordProgressTime;
   platform::Ref<UI::Messages::RewardsDisplay> rewardsDisplay;
+  platform::Ref<platform::SceneObject> tunedNote;  ///< Shown after a tuned run, whose time reached no board.
 };
 
 }  // namespace RankAndExperience
