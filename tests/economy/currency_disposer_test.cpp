@@ -1,6 +1,8 @@
 #include "economy/currency/currency_disposer.h"
 
 #include "core/log/debugger.h"
+#include "core/ui/messages/info_pop_up.h"
+#include "core/ui/messages/message_manager.h"
 #include "economy/currency/currency_main.h"
 #include "economy/market/marketplace_ui.h"
 #include "economy_test.h"
@@ -114,13 +116,17 @@ TEST_F(Disposer, AMultipliedCostIsCheckedAtTheAmountThatItWillApply) {
   EXPECT_THAT(screen.offers, ElementsAre("coins soft Not enough money : 100/150"));
 }
 
-TEST_F(Disposer, WithoutAMarketScreenOrAPackOnlyTheResultIsReported) {
+TEST_F(Disposer, WithoutAMarketScreenOrAPackNoOfferIsMade) {
   EXPECT_FALSE(CurrencyDisposer::SDisposeCurrencyEvent("Run", {}, 0));
   Catalogue("MarketplaceItems", R"({"marketItems": []})");
   Restart({});
+  Spawn(R"({"template": "boot/MessageCanvas"})");
   OfferingScreen& screen = Screen();
   EXPECT_FALSE(CurrencyDisposer::SDisposeCurrencyEvent("Run", {}, 0));
   EXPECT_THAT(screen.offers, IsEmpty());
+  // Without a pack the player is told that none can be had.
+  ASSERT_NE(UI::Messages::MessageManager::MessageObject(), nullptr);
+  EXPECT_EQ(UI::Messages::MessageManager::MessageObject()->headerField->text, "Not enough energy!");
 }
 
 TEST_F(Disposer, TheComponentWatchesItsEventAndReportsWhatItApplied) {
