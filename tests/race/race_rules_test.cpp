@@ -16,7 +16,9 @@ class RaceRules : public RaceWorldTest {
   void AtTheStart(const std::vector<std::string>& names) {
     Race(names.front());
     world.Step(2);
-    EXPECT_THAT(platform::VisibleTexts(), testing::IsSupersetOf({"Waiting for racers", "1 here, 2 needed"}));
+    EXPECT_THAT(platform::VisibleTexts(), testing::IsSupersetOf(std::vector<std::string>{
+                                              "Waiting for racers", "1 here, 2 needed", Name(names.front())}))
+        << "alone, the racer sees its own row";
     for (const std::string& name : names) Race(name);
     ASSERT_TRUE(WaitForState(names.back(), RaceState::Started));
     ASSERT_EQ(Info(names.front()).state, RaceState::Started);
