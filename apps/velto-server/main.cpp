@@ -28,7 +28,7 @@ void Serve(const server::ServerOptions& options) {
 
   server::WebService service({.data = options.dataFolder}, platform::SystemClock());
   const server::WebListener listener(service, options.bind, options.port);
-  const auto relay = server::RelayService::Start(options.bind, listener.Port());
+  const auto relay = server::RelayService::Start(options.bind, listener.Port(), options.relay);
   if (!relay)
     throw std::runtime_error(fmt::format("cannot listen on UDP {}:{}", options.bind, listener.Port()));
 

@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "platform/realtime/relay/relay.h"
+
 namespace server {
 
 struct ServerOptions {
   std::string bind = "127.0.0.1";
   int port = 47800;  ///< HTTP on TCP, rooms on UDP.
   std::string dataFolder;
+  platform::realtime::RelayLimits relay;
 };
 
 }  // namespace server

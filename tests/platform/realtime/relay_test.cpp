@@ -39,21 +39,22 @@ class RelayTest : public testing::Test {
   void Run(double seconds = 0.3) {
     for (int i = 0; i < seconds * 100; ++i) {
       clock.Advance(0.01);
-      relay.Step();
+      relay->Step();
       for (Guest& guest : guests) guest.Poll();
     }
   }
 
-  Guest& Arrive() {
+  Guest& Arrive(const std::string& address = "honest") {
     Guest& guest = guests.emplace_back(clock);
-    guest.SetDialer(network.MakeDialer());
+    guest.SetDialer(network.MakeDialer(address));
     guest.Connect();
     Run();
     return guest;
   }
 
-  Guest& Host(const std::string& room = "r", const RoomOptions& options = {}) {
-    Guest& guest = Arrive();
+  Guest& Host(const std::string& room = "r", const RoomOptions& options = {},
+              const std::string& address = "honest") {
+    Guest& guest = Arrive(address);
     guest.CreateRoom(room, options, "lobby");
     Run();
     return guest;
@@ -70,9 +71,32 @@ class RelayTest : public testing::Test {
     return {Op::Instantiate, {viewId, "Thing", roomOwned, Json::Array{0, 0, 0, 0, 0, 0, 1}}};
   }
 
+  /// Raw connections that greet, from one address.
+  std::vector<std::unique_ptr<Transport>> Greeters(int count, const std::string& address) {
+    std::vector<std::unique_ptr<Transport>> greeters;
+    for (int i = 0; i < count; ++i) {
+      greeters.push_back(network.MakeDialer(address)());
+      greeters.back()->Send(kServerPeer, Pack({Op::Hello, {kProtocolVersion, 0}}), Delivery::Reliable);
+    }
+    return greeters;
+  }
+
+  /// What an honest player does while others abuse the relay. Each step must take no longer than usual.
+  void ExpectHonestPlayersServed(const std::string& room) {
+    Guest& host = Host(room);
+    ASSERT_TRUE(host.InRoom()) << testing::PrintToString(host.heard);
+    Guest& browser = Arrive();
+    browser.JoinLobby("lobby");
+    Run();
+    EXPECT_TRUE(browser.rooms.contains(room));
+    browser.JoinRoom(room);
+    Run();
+    EXPECT_TRUE(browser.InRoom()) << testing::PrintToString(browser.heard);
+  }
+
   VirtualClock clock;
   MemoryNetwork network{clock};
-  Relay relay{network.Listen(), clock};
+  std::unique_ptr<Relay> relay = std::make_unique<Relay>(network.Listen(), clock);
   std::deque<Guest> guests;
 };
 
@@ -177,21 +201,130 @@ TEST_F(RelayTest, RandomAndMutatedPacketsHarmNobodyElse) {
 
   ASSERT_TRUE(bystander.IsMaster());
   EXPECT_EQ(bystander.CurrentRoom()->PlayerCount(), 1);
-  EXPECT_EQ(relay.ConnectionCount(), 1);
+  EXPECT_EQ(relay->ConnectionCount(), 1);
 }
 
-TEST_F(RelayTest, DropsPeersOfAnotherVersionAndThoseThatNeverGreet) {
+TEST_F(RelayTest, DropsPeersOfAnotherVersionAndThoseThatFallSilent) {
   const auto mute = network.MakeDialer()();
   const auto newer = network.MakeDialer()();
+  auto greeted = Greeters(1, "memory");
+  Guest& honest = Host();
   newer->Send(kServerPeer, Pack({Op::Hello, {kProtocolVersion + 1, 0}}), Delivery::Reliable);
   for (int second = 0; second <= kPeerTimeoutSeconds; ++second) {
     mute->Poll();
+    greeted[0]->Poll();
     Run(1);
   }
 
   newer->Poll();
   EXPECT_EQ(newer->Poll().value().cause, DisconnectCause::WrongVersion);
-  EXPECT_EQ(relay.ConnectionCount(), 0);
+  EXPECT_EQ(relay->ConnectionCount(), 1) << "only the player who asks the time each second stays";
+  EXPECT_TRUE(honest.InRoom());
+}
+
+TEST_F(RelayTest, OneAddressCannotTakeEveryConnectionOrRoom) {
+  const RelayLimits limits;
+  auto greeters = Greeters(limits.connectionsPerAddress + 8, "hostile");
+  for (int i = 0; i < 4; ++i) Host("hostile " + std::to_string(i), {}, "hostile");
+  Run();
+  EXPECT_EQ(relay->ConnectionCount(), limits.connectionsPerAddress);
+  std::optional<TransportEvent> refused;
+  while (auto event = greeters.back()->Poll()) refused = std::move(event);
+  ASSERT_TRUE(refused.has_value());
+  EXPECT_EQ(refused->kind, TransportEvent::Kind::Disconnected);
+  EXPECT_EQ(refused->cause, DisconnectCause::ServerFull);
+  EXPECT_THAT(guests.back().heard, ElementsAre("ServerFull"));
+
+  greeters.clear();
+  guests.clear();
+  Run();
+  for (int i = 0; i < limits.roomsPerAddress; ++i)
+    EXPECT_TRUE(Host("hostile " + std::to_string(i), {}, "hostile").InRoom());
+  EXPECT_THAT(Host("one more", {}, "hostile").heard,
+              ElementsAre("Too many rooms are open from your address"));
+  ExpectHonestPlayersServed("honest");
+
+  guests.front().LeaveRoom();
+  Run();
+  EXPECT_TRUE(Host("one more", {}, "hostile").InRoom()) << "a closed room is no longer counted";
+}
+
+TEST_F(RelayTest, JoiningAndLeavingInALoopNeverClosesARoom) {
+  relay = std::make_unique<Relay>(network.Listen(), clock, RelayLimits{.actorNumbers = 100});
+  Guest& host = Host();
+  Guest& stayer = Join();
+  Guest& looper = Join();
+  for (int loop = 0; loop < 250; ++loop) {
+    looper.LeaveRoom();
+    Run(0.02);
+    looper.JoinRoom("r");
+    Run(0.02);
+    ASSERT_TRUE(looper.InRoom()) << "loop " << loop << ": " << looper.heard.back();
+    const int actor = looper.LocalPlayer().actor;
+    ASSERT_TRUE(actor != host.LocalPlayer().actor && actor != stayer.LocalPlayer().actor && actor <= 100);
+  }
+  ExpectHonestPlayersServed("another");
+  EXPECT_TRUE(Join().InRoom());
+  EXPECT_EQ(host.CurrentRoom()->PlayerCount(), 4);
+  EXPECT_TRUE(host.IsMaster());
+}
+
+/// Counts the bytes that reach a client.
+class CountingTransport : public Transport {
+ public:
+  CountingTransport(std::unique_ptr<Transport> inner, std::size_t& received)
+      : inner_(std::move(inner)), received_(received) {}
+
+  std::optional<TransportEvent> Poll() override {
+    auto event = inner_->Poll();
+    if (event) received_ += event->packet.size();
+    return event;
+  }
+  void Send(PeerId peer, std::string_view packet, Delivery delivery) override {
+    inner_->Send(peer, packet, delivery);
+  }
+  void Flush() override { inner_->Flush(); }
+  void Close(PeerId peer, DisconnectCause cause) override { inner_->Close(peer, cause); }
+
+ private:
+  std::unique_ptr<Transport> inner_;
+  std::size_t& received_;
+};
+
+TEST_F(RelayTest, RoomsThatChangeTheirListingAllTheTimePayForItThemselves) {
+  constexpr int kRooms = 100;
+  const RelayLimits limits;
+  std::vector<Guest*> masters;
+  for (int i = 0; i < kRooms; ++i) {
+    masters.push_back(&Host("busy " + std::to_string(i), {.listedKeys = {"x"}},
+                            "hostile " + std::to_string(i / limits.roomsPerAddress)));
+  }
+  std::size_t received = 0;
+  Guest& browser = guests.emplace_back(clock);
+  browser.SetDialer([&] { return std::make_unique<CountingTransport>(network.MakeDialer()(), received); });
+  browser.Connect();
+  Run();
+  browser.JoinLobby("lobby");
+
+  int change = 0;
+  const auto churn = [&](double seconds) {
+    for (int step = 0; step < seconds * 10; ++step, ++change) {
+      for (Guest* master : masters)
+        master->SetRoomProperties(Json::Object{{"x", std::to_string(change) + std::string(1500, 'x')}});
+      Run(0.1);
+    }
+  };
+  churn(10);  // Each room's burst is spent by now.
+  received = 0;
+  churn(5);
+  EXPECT_LT(static_cast<double>(received) / 5, kRooms * limits.listingBytesPerSecond * 1.5)
+      << "bytes a second, against about 1 MB without the bills";
+  ExpectHonestPlayersServed("honest");
+
+  Run(30);
+  const std::string latest = std::to_string(change - 1) + std::string(1500, 'x');
+  for (int i = 0; i < kRooms; ++i)
+    ASSERT_EQ(browser.rooms["busy " + std::to_string(i)].properties["x"].String(), latest) << "room " << i;
 }
 
 TEST_F(RelayTest, ClocksAgreeOnABadNetworkAndACutIsNoticed) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <deque>
+
 #include "platform/realtime/client/client.h"
 #include "platform/realtime/transport/udp_transport.h"
 
@@ -12,9 +15,9 @@ namespace {
 namespace realtime = platform::realtime;
 
 struct UdpGuest : realtime::Client, realtime::ClientListener {
-  explicit UdpGuest(int port) : Client(platform::SystemClock()) {
+  explicit UdpGuest(int port, const std::string& from = {}) : Client(platform::SystemClock()) {
     AddListener(this);
-    SetDialer(realtime::UdpDialer("127.0.0.1", port));
+    SetDialer(realtime::UdpDialer("127.0.0.1", port, from));
     Connect();
   }
 
@@ -67,6 +70,34 @@ TEST(RelayService, CarriesARoomOverUdpAndSaysGoodbye) {
   guest.Connect();
   ASSERT_TRUE(guest.PollUntil([&] { return guest.cause.has_value(); }));
   EXPECT_EQ(guest.cause, realtime::DisconnectCause::ServerUnreachable);
+}
+
+TEST(RelayService, AddressesAreTheSocketsOwnAndEachHasItsShare) {
+  auto service = RelayService::Start("127.0.0.1", 0, {.connectionsPerAddress = 3});
+  std::deque<UdpGuest> hostile;
+  for (int i = 0; i < 5; ++i) hostile.emplace_back(service->Port(), "127.0.0.2");
+  const auto settled = [&] {
+    return std::ranges::all_of(hostile, [](UdpGuest& guest) {
+      guest.Poll();
+      return guest.IsReady() || guest.cause;
+    });
+  };
+  ASSERT_TRUE(hostile.front().PollUntil(settled));
+  EXPECT_EQ(std::ranges::count_if(hostile, [](const UdpGuest& guest) { return guest.IsReady(); }), 3);
+  EXPECT_EQ(hostile.back().cause, realtime::DisconnectCause::ServerFull);
+
+  const double start = platform::SystemClock().Seconds();
+  UdpGuest host(service->Port());
+  UdpGuest guest(service->Port());
+  ASSERT_TRUE(host.PollUntil([&] { return host.IsReady(); }));
+  host.CreateRoom("r", {}, "lobby");
+  ASSERT_TRUE(guest.PollUntil([&] { return guest.IsReady(); }));
+  guest.JoinRoom("r");
+  ASSERT_TRUE(guest.PollUntil([&] {
+    host.Poll();
+    return guest.InRoom();
+  }));
+  EXPECT_LT(platform::SystemClock().Seconds() - start, 1);
 }
 
 }  // namespace

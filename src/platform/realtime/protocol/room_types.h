@@ -9,7 +9,7 @@ namespace platform::realtime {
 
 /// Properties are flat objects: each value is a bool, a number or a text.
 struct Player {
-  int actor = 0;  ///< From 1, never used twice in a room; 0 outside a room.
+  int actor = 0;  ///< From 1, and given again only once a room has used all the others; 0 outside a room.
   std::string nickname;
   Json properties = Json::Object{};
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/realtime/protocol/packed_json.h"
+
 namespace platform::realtime {
 namespace {
 
@@ -27,6 +29,10 @@ std::vector<std::string> RoomListPackets(const std::map<std::string, ListedRoom>
   return packets;
 }
 
+void Forget(std::map<std::string, int>& counts, const std::string& key) {
+  if (const auto found = counts.find(key); found != counts.end() && --found->second <= 0) counts.erase(found);
+}
+
 RoomOptions OptionsOf(const Message& request) {
   RoomOptions options{.open = request.fields[4].Bool(),
                       .visible = request.fields[5].Bool(),
@@ -41,18 +47,18 @@ RoomOptions OptionsOf(const Message& request) {
 
 }  // namespace
 
-Relay::Relay(std::unique_ptr<Transport> transport, const Clock& clock)
-    : transport_(std::move(transport)), clock_(clock), started_(clock.Seconds()) {}
+Relay::Relay(std::unique_ptr<Transport> transport, const Clock& clock, RelayLimits limits)
+    : transport_(std::move(transport)), clock_(clock), limits_(limits), started_(clock.Seconds()) {}
 
 // From 1, since the game takes a network time of 0 or less to mean "never".
 double Relay::Now() const { return 1 + clock_.Seconds() - started_; }
 
 void Relay::Step() {
   for (int i = 0; i < kMaxEventsPerStep; ++i) {
-    const auto event = transport_->Poll();
+    auto event = transport_->Poll();
     if (!event) break;
     if (event->kind == TransportEvent::Kind::Connected) {
-      connections_[event->peer] = {.peer = event->peer, .lastHeard = Now()};
+      Admit(event->peer, std::move(event->address));
     } else if (event->kind == TransportEvent::Kind::Disconnected) {
       Drop(event->peer, event->cause);
     } else if (const auto from = connections_.find(event->peer); from != connections_.end()) {
@@ -68,11 +74,9 @@ void Relay::Step() {
 }
 
 void Relay::Receive(Connection& from, std::string_view packet) {
-  const double now = Now();
-  from.debt = std::max(0.0, from.debt - (now - from.lastHeard) * kAllowedBytesPerSecond);
-  from.debt += static_cast<double>(packet.size()) + kPacketOverheadBytes;
-  from.lastHeard = now;
-  if (from.debt > kAllowedBurstBytes) return Drop(from.peer, DisconnectCause::TooManyMessages);
+  from.lastHeard = Now();
+  from.traffic.Charge(static_cast<double>(packet.size()) + kPacketOverheadBytes, from.lastHeard);
+  if (from.traffic.Overdrawn(from.lastHeard)) return Drop(from.peer, DisconnectCause::TooManyMessages);
 
   auto message = Unpack(packet, Side::Relay);
   if (!message) return Drop(from.peer, DisconnectCause::InvalidMessage);
@@ -96,7 +100,7 @@ void Relay::Handle(Connection& from, Message& message) {
       LeaveRoom(from);
       return Send(from, {Op::RoomLeft});
     default:
-      Room& room = rooms_.at(from.place);
+      Room& room = rooms_.at(from.place).room;
       message.sender = from.actor;
       room.Handle(message, Now());
       if (message.op == Op::RoomProperties) NoteChange(room);
@@ -115,12 +119,13 @@ void Relay::TellTime(const Connection& to, Op op, const Json& clientTime) {
 
 void Relay::JoinLobby(Connection& from, const std::string& lobby) {
   std::map<std::string, ListedRoom> listed;
-  for (const auto& [name, room] : rooms_) {
-    if (room.Visible() && room.Lobby() == lobby) listed[name] = room.Listing();
+  for (const auto& [name, hosted] : rooms_) {
+    if (hosted.room.Visible() && hosted.room.Lobby() == lobby) listed[name] = hosted.room.Listing();
   }
   for (const std::string& packet : RoomListPackets(listed)) {
     transport_->Send(from.peer, packet, Delivery::Reliable);
-    from.debt += static_cast<double>(packet.size());  // A tiny request must not buy a large answer for free.
+    // A tiny request must not buy a large answer for free.
+    from.traffic.Charge(static_cast<double>(packet.size()), Now());
   }
   from.state = State::InLobby;
   from.place = lobby;
@@ -131,16 +136,24 @@ void Relay::CreateRoom(Connection& from, const Message& request) {
   const std::string& name = request.Text(0);
   if (name.empty() || rooms_.contains(name)) return Refuse(from, "The room name is taken");
   if (rooms_.size() >= kMaxRooms) return Refuse(from, "The server has no space for another room");
-  Enter(from, rooms_.try_emplace(name, *transport_, name, request.Text(3), OptionsOf(request)).first->second,
-        request);
+  int& made = roomsByAddress_[from.address];
+  if (made >= limits_.roomsPerAddress) return Refuse(from, "Too many rooms are open from your address");
+  ++made;
+  Hosted& hosted =
+      rooms_
+          .try_emplace(name,
+                       Room(*transport_, name, request.Text(3), OptionsOf(request), limits_.actorNumbers),
+                       from.address, Budget(limits_.listingBytesPerSecond, limits_.listingBurstBytes))
+          .first->second;
+  Enter(from, hosted.room, request);
 }
 
 void Relay::JoinRoom(Connection& from, const Message& request) {
   const auto found = rooms_.find(request.Text(0));
   if (found == rooms_.end()) return Refuse(from, "The room no longer exists");
-  const std::string_view refusal = found->second.Refusal(request.Text(3));
+  const std::string_view refusal = found->second.room.Refusal(request.Text(3));
   if (!refusal.empty()) return Refuse(from, refusal);
-  Enter(from, found->second, request);
+  Enter(from, found->second.room, request);
 }
 
 void Relay::Enter(Connection& from, Room& room, const Message& request) {
@@ -157,17 +170,34 @@ void Relay::Refuse(Connection& from, std::string_view reason) {
 }
 
 void Relay::LeaveRoom(Connection& from) {
-  Room& room = rooms_.at(from.place);
+  const auto hosted = rooms_.find(from.place);
+  Room& room = hosted->second.room;
   room.Leave(from.actor, Now());
   from.state = State::Ready;
   --playersInRooms_;
   NoteChange(room);
-  if (room.Empty()) rooms_.erase(from.place);
+  if (!room.Empty()) return;
+  Forget(roomsByAddress_, hosted->second.address);
+  rooms_.erase(hosted);
+}
+
+void Relay::Admit(PeerId peer, std::string address) {
+  if (++connectionsByAddress_[address] > limits_.connectionsPerAddress) {
+    Forget(connectionsByAddress_, address);
+    return transport_->Close(peer, DisconnectCause::ServerFull);
+  }
+  const double now = Now();
+  connections_.try_emplace(peer, Connection{.peer = peer,
+                                            .address = std::move(address),
+                                            .lastHeard = now,
+                                            .traffic = Budget(kAllowedBytesPerSecond, kAllowedBurstBytes)});
 }
 
 void Relay::Drop(PeerId peer, DisconnectCause cause) {
-  const auto entry = connections_.extract(peer);
-  if (entry && entry.mapped().state == State::InRoom) LeaveRoom(entry.mapped());
+  auto entry = connections_.extract(peer);
+  if (!entry) return transport_->Close(peer, cause);
+  if (entry.mapped().state == State::InRoom) LeaveRoom(entry.mapped());
+  Forget(connectionsByAddress_, entry.mapped().address);
   transport_->Close(peer, cause);
 }
 
@@ -178,22 +208,37 @@ void Relay::NoteChange(const Room& room) {
       room.Empty() ? ListedRoom{.name = listing.name, .removed = true} : listing;
 }
 
+// Each room pays for what its listing sends to each browser. One that has spent its share waits, so that a
+// room that changes all the time cannot crowd out the others.
 void Relay::PublishChanges() {
-  for (const auto& [lobby, rooms] : changes_) {
-    const std::vector<std::string> packets = RoomListPackets(rooms);
+  const double now = Now();
+  for (auto lobby = changes_.begin(); lobby != changes_.end();) {
+    std::map<std::string, ListedRoom> due;
+    std::erase_if(lobby->second, [&](auto& change) {
+      const auto hosted = rooms_.find(change.first);
+      if (hosted != rooms_.end() && !change.second.removed) {
+        Budget& listing = hosted->second.listing;
+        if (listing.Overdrawn(now)) return false;
+        listing.Charge(static_cast<double>(PackedSize(change.second.ToFields())), now);
+      }
+      due.insert(std::move(change));
+      return true;
+    });
+    const std::vector<std::string> packets = due.empty() ? std::vector<std::string>{} : RoomListPackets(due);
     for (const auto& [peer, connection] : connections_) {
-      if (connection.state != State::InLobby || connection.place != lobby) continue;
+      if (connection.state != State::InLobby || connection.place != lobby->first) continue;
       for (const std::string& packet : packets) transport_->Send(peer, packet, Delivery::Reliable);
     }
+    lobby = lobby->second.empty() ? changes_.erase(lobby) : std::next(lobby);
   }
-  changes_.clear();
 }
 
+// A peer that has greeted is as bound to speak as one that has not: an honest client asks the time each
+// second wherever it is.
 void Relay::DropMutePeers() {
   std::vector<PeerId> mute;
   for (const auto& [peer, connection] : connections_) {
-    if (connection.state == State::Connecting && Now() - connection.lastHeard > kPeerTimeoutSeconds)
-      mute.push_back(peer);
+    if (Now() - connection.lastHeard > kPeerTimeoutSeconds) mute.push_back(peer);
   }
   for (const PeerId peer : mute) Drop(peer, DisconnectCause::ConnectionLost);
 }

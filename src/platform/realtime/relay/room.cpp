@@ -1,14 +1,11 @@
 #include "platform/realtime/relay/room.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "platform/realtime/protocol/room_password.h"
 
 namespace platform::realtime {
 namespace {
-
-constexpr int kMaxActor = std::numeric_limits<int>::max() / kViewIdsPerActor - 1;
 
 /// The actor who owns the object that an `Instantiate` made; 0 when the room does.
 int OwnerOf(const Message& made) { return made.fields[2].Bool() ? 0 : made.sender; }
@@ -21,8 +18,13 @@ bool MergeInto(Json& properties, const Json& changes) {
 
 }  // namespace
 
-Room::Room(Transport& transport, std::string name, std::string lobby, RoomOptions options)
-    : transport_(transport), name_(std::move(name)), lobby_(std::move(lobby)), options_(std::move(options)) {
+Room::Room(Transport& transport, std::string name, std::string lobby, RoomOptions options,
+           int lastActorNumber)
+    : transport_(transport),
+      name_(std::move(name)),
+      lobby_(std::move(lobby)),
+      options_(std::move(options)),
+      lastActorNumber_(std::clamp(lastActorNumber, kMaxPlayers, kMaxActorNumber)) {
   if (options_.capacity > kMaxPlayers) options_.capacity = kMaxPlayers;
 }
 
@@ -38,15 +40,20 @@ ListedRoom Room::Listing() const {
 }
 
 std::string_view Room::Refusal(std::string_view key) const {
-  if (!options_.open || lastActor_ >= kMaxActor) return "The room is closed";
+  if (!options_.open) return "The room is closed";
   if (std::ssize(members_) >= (options_.capacity > 0 ? options_.capacity : kMaxPlayers))
     return "The room is full";
   if (!KeyOpens(key, options_.sealedPassword)) return "Wrong password";
   return {};
 }
 
+// A number comes back only after all the others have been used, so that nothing still on its way for a
+// player who left can be taken for the newcomer's.
 int Room::Enter(PeerId peer, Player player, double now) {
-  const int actor = player.actor = ++lastActor_;
+  do {
+    lastActor_ = lastActor_ >= lastActorNumber_ ? 1 : lastActor_ + 1;
+  } while (members_.contains(lastActor_));
+  const int actor = player.actor = lastActor_;
   if (members_.empty()) {
     master_ = actor;
     masterHeard_ = now;

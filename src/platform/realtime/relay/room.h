@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <map>
 
 #include "platform/realtime/protocol/message.h"
@@ -13,8 +14,12 @@ class Room {
   static constexpr int kMaxPlayers = 64;
   static constexpr int kMaxObjectsPerActor = 64;
   static constexpr double kMasterSilenceSeconds = 1;  ///< A master heard more recently cannot be deposed.
+  /// The highest whose objects' view ids still fit an int.
+  static constexpr int kMaxActorNumber = std::numeric_limits<int>::max() / kViewIdsPerActor - 1;
 
-  Room(Transport& transport, std::string name, std::string lobby, RoomOptions options);
+  /// Actor numbers go up to `lastActorNumber`, then start again from 1, skipping those in use.
+  Room(Transport& transport, std::string name, std::string lobby, RoomOptions options,
+       int lastActorNumber = kMaxActorNumber);
 
   const std::string& Lobby() const { return lobby_; }
   bool Visible() const { return options_.visible; }
@@ -47,6 +52,7 @@ class Room {
   RoomOptions options_;
   std::map<int, Member> members_;   ///< By actor number.
   std::map<int, Message> objects_;  ///< The message that made each, by view id.
+  int lastActorNumber_;
   int lastActor_ = 0;
   int master_ = 0;
   double masterHeard_ = 0;

@@ -28,14 +28,15 @@ class MemoryNetwork::End : public Transport {
     if (medium_->listener == this) medium_->listener = nullptr;
   }
 
-  void Dial() {
+  void Dial(const std::string& address) {
     End* server = medium_->conditions.cut ? nullptr : medium_->listener;
     const double delay = medium_->conditions.delay;
     if (!server) return PostLoss(kServerPeer, Now() + 2 * delay, DisconnectCause::ServerUnreachable);
     const PeerId id = server->nextId_++;
     links_[kServerPeer] = {server, id};
     server->links_[id] = {this, kServerPeer};
-    server->inbox_.emplace(Now() + delay, TransportEvent{Kind::Connected, id});
+    server->inbox_.emplace(Now() + delay,
+                           TransportEvent{.kind = Kind::Connected, .peer = id, .address = address});
     inbox_.emplace(Now() + 2 * delay, TransportEvent{Kind::Connected, kServerPeer});
   }
 
@@ -136,10 +137,10 @@ std::unique_ptr<Transport> MemoryNetwork::Listen() {
   return end;
 }
 
-Dialer MemoryNetwork::MakeDialer() const {
-  return [medium = medium_]() -> std::unique_ptr<Transport> {
+Dialer MemoryNetwork::MakeDialer(std::string address) const {
+  return [medium = medium_, address = std::move(address)]() -> std::unique_ptr<Transport> {
     auto end = std::make_unique<End>(medium, DisconnectCause::ClientLeft);
-    end->Dial();
+    end->Dial(address);
     return end;
   };
 }

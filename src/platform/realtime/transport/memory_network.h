@@ -20,7 +20,8 @@ class MemoryNetwork {
 
   void SetConditions(const Conditions& conditions);
   std::unique_ptr<Transport> Listen();  ///< Takes the place of an earlier listener.
-  Dialer MakeDialer() const;
+  /// Dials from `address`, which the listener sees as the peer's.
+  Dialer MakeDialer(std::string address = "memory") const;
 
  private:
   struct Medium;

@@ -28,6 +28,7 @@ enum class DisconnectCause {
   WrongVersion,
   InvalidMessage,
   TooManyMessages,
+  ServerFull,  ///< Also when the peer's address holds as many connections as one may.
 };
 
 struct TransportEvent {
@@ -37,6 +38,7 @@ struct TransportEvent {
   PeerId peer = 0;
   std::string packet;
   DisconnectCause cause = DisconnectCause::ConnectionLost;
+  std::string address;  ///< With `Connected`: where the peer is, so that no one place takes every slot.
 };
 
 /// One end of packet connections: a server's with many peers, or a client's with one. Never blocks.

@@ -2,6 +2,7 @@
 
 #include <enet/enet.h>
 
+#include <array>
 #include <unordered_map>
 
 #include "platform/base/names.h"
@@ -9,7 +10,7 @@
 namespace platform::realtime {
 namespace {
 
-constexpr std::size_t kMaxUdpPeers = 1024;
+constexpr std::size_t kMaxUdpPeers = ENET_PROTOCOL_MAXIMUM_PEER_ID;  // As many as the protocol can number.
 constexpr std::size_t kChannelCount = 2;  // One per `Delivery`, so that a resend never holds up a stream.
 constexpr enet_uint32 kDialTimeoutMs = 3000;
 constexpr auto kPeerTimeoutMs = static_cast<enet_uint32>(kPeerTimeoutSeconds * 1000);
@@ -84,7 +85,11 @@ class UdpTransport : public UdpListener {
   using Kind = TransportEvent::Kind;
 
   std::optional<TransportEvent> Translate(const ENetEvent& event) {
-    if (event.type == ENET_EVENT_TYPE_CONNECT) return TransportEvent{Kind::Connected, Admit(event.peer)};
+    if (event.type == ENET_EVENT_TYPE_CONNECT) {
+      std::array<char, 64> host{};
+      enet_address_get_host_ip(&event.peer->address, host.data(), host.size());
+      return TransportEvent{.kind = Kind::Connected, .peer = Admit(event.peer), .address = host.data()};
+    }
     const auto known = ids_.find(event.peer);
     if (event.type == ENET_EVENT_TYPE_RECEIVE) {
       std::string packet(event.packet->data, event.packet->data + event.packet->dataLength);
@@ -134,10 +139,13 @@ std::unique_ptr<UdpListener> ListenUdp(const std::string& address, int port) {
   return std::make_unique<UdpTransport>(host, DisconnectCause::ServerClosed);
 }
 
-Dialer UdpDialer(std::string host, int port) {
-  return [name = std::move(host), port]() -> std::unique_ptr<Transport> {
+Dialer UdpDialer(std::string host, int port, std::string from) {
+  return [name = std::move(host), port, from = std::move(from)]() -> std::unique_ptr<Transport> {
     const auto remote = Resolve(name, port);
-    ENetHost* local = remote ? enet_host_create(nullptr, 1, kChannelCount, 0, 0) : nullptr;
+    const auto own = from.empty() ? std::nullopt : Resolve(from, 0);
+    ENetHost* local = remote && (own || from.empty())
+                          ? enet_host_create(own ? &*own : nullptr, 1, kChannelCount, 0, 0)
+                          : nullptr;
     if (!local) return nullptr;
     auto transport = std::make_unique<UdpTransport>(local, DisconnectCause::ClientLeft);
     if (!transport->Dial(*remote)) return nullptr;

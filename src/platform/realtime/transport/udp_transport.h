@@ -13,6 +13,7 @@ class UdpListener : public Transport {
 
 /// Port 0 takes any free port. Null when the address cannot be bound.
 std::unique_ptr<UdpListener> ListenUdp(const std::string& address, int port);
-Dialer UdpDialer(std::string host, int port);
+/// Dials from `from` when given, which lets one machine stand for several addresses on loopback.
+Dialer UdpDialer(std::string host, int port, std::string from = {});
 
 }  // namespace platform::realtime
