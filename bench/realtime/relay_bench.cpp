@@ -1,13 +1,13 @@
 #include <benchmark/benchmark.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
+#include <thread>
 
 #include "figure.h"
 #include "platform/realtime/transport/udp_transport.h"
-#include "platform/realtime/views/network.h"
 #include "server/relay/relay_service.h"
 
 namespace {
@@ -15,23 +15,17 @@ namespace {
 using platform::Json;
 namespace realtime = platform::realtime;
 
-constexpr int kRooms = 50, kPlayersPerRoom = 10, kPlayers = kRooms * kPlayersPerRoom;
-constexpr double kMeasuredSeconds = 3, kStreamInterval = 1 / realtime::Network::kStreamsPerSecond;
+constexpr int kRooms = 200, kPlayersPerRoom = 10, kPlayers = kRooms * kPlayersPerRoom;
+constexpr int kPlayingThreads = 4;  // So that the players' side keeps up, and the figure is the relay's.
+constexpr double kPosesPerSecond = 20, kMeasuredSeconds = 5;
+
+// One address holds every player here, so the shares that guard a public relay are raised.
+constexpr realtime::RelayLimits kLoadTestLimits{.connectionsPerAddress = kPlayers, .roomsPerAddress = kRooms};
 
 double WallSeconds() { return platform::SystemClock().Seconds(); }
 
-double CpuSeconds(clockid_t clock) {
-  timespec time{};
-  clock_gettime(clock, &time);
-  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
-}
-
-double OtherThreadsCpuSeconds() {
-  return CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
-}
-
-/// Streams as much as a running character does. Only the first of each room reads and times what arrives,
-/// so that the figure is the relay's and not that of one thread playing 500 parts.
+/// Streams its pose as a running character does. Only the first of each room reads and times what arrives,
+/// so that the figure is the relay's and not that of a thread playing 500 parts.
 class Runner {
  public:
   Runner(int port, int index) : transport_(realtime::UdpDialer("127.0.0.1", port)()), index_(index) {}
@@ -76,43 +70,88 @@ class Runner {
   bool inRoom_ = false;
 };
 
-/// The delays are from sender to receiver on loopback, so they overstate what the relay adds.
-void RelayCarries500Players(benchmark::State& state) {
-  const auto relay = server::RelayService::Start("127.0.0.1", 0);
-  std::vector<double> delays;
-  std::deque<Runner> runners;
-  for (const double deadline = WallSeconds() + 30; runners.size() < kPlayers;) {
-    Runner& runner = runners.emplace_back(relay->Port(), static_cast<int>(runners.size()));
-    while (!runner.InRoom() && WallSeconds() < deadline) runner.Poll(delays);
-    if (!runner.InRoom()) return state.SkipWithError("a player could not join");
+/// A share of the rooms, played on a thread of its own.
+class Players {
+ public:
+  Players(int port, int firstRoom, int rooms) : rooms_(rooms) {
+    for (int i = 0; i < rooms * kPlayersPerRoom; ++i)
+      runners_.emplace_back(port, firstRoom * kPlayersPerRoom + i);
   }
-  for (Runner& runner : runners) runner.Poll(delays);
 
-  const double start = WallSeconds(), cpuBefore = OtherThreadsCpuSeconds();
-  int sent = 0;
-  for ([[maybe_unused]] auto _ : state) {
-    for (double elapsed = 0; elapsed < kMeasuredSeconds; elapsed = WallSeconds() - start) {
-      for (; sent < elapsed / kStreamInterval * kPlayers; ++sent) {
-        Runner& runner = runners[sent * 7 % kPlayers];  // Spreads each room's players over the interval.
+  bool Join(double deadline) {
+    for (Runner& runner : runners_) {
+      while (!runner.InRoom() && WallSeconds() < deadline) runner.Poll(delays_);
+      if (!runner.InRoom()) return false;
+    }
+    return true;
+  }
+
+  /// Each player streams `kPosesPerSecond` times a second, spread over the interval, until `end`.
+  void Play(double start, double end) {
+    const double interval = 1 / kPosesPerSecond;
+    const auto count = static_cast<double>(runners_.size());
+    for (double now = WallSeconds(); now < end; now = WallSeconds()) {
+      for (; sent_ < (now - start) / interval * count; ++sent_) {
+        Runner& runner =
+            runners_[sent_ * 7 % runners_.size()];  // Spreads a room's players over the interval.
         runner.Stream();
-        runner.Poll(delays);
+        runner.Poll(delays_);
       }
-      for (int room = 0; room < kRooms; ++room) runners[room * kPlayersPerRoom].Poll(delays);
-      usleep(500);
+      for (int room = 0; room < rooms_; ++room) runners_[room * kPlayersPerRoom].Poll(delays_);
+      usleep(200);
     }
   }
 
+  std::vector<double>& Delays() { return delays_; }
+  std::int64_t Sent() const { return sent_; }
+
+ private:
+  int rooms_;
+  std::deque<Runner> runners_;
+  std::vector<double> delays_;
+  std::int64_t sent_ = 0;
+};
+
+/// The delays are from sender to receiver on loopback, so they overstate what the relay adds.
+void RelayCarries2000Players(benchmark::State& state) {
+  const auto relay = server::RelayService::Start("127.0.0.1", 0, kLoadTestLimits);
+  std::deque<Players> shares;
+  for (int i = 0; i < kPlayingThreads; ++i)
+    shares.emplace_back(relay->Port(), i * kRooms / kPlayingThreads, kRooms / kPlayingThreads);
+  std::atomic<int> joined = 0;
+  {
+    std::vector<std::jthread> joining;
+    const double deadline = WallSeconds() + 60;
+    for (Players& players : shares) joining.emplace_back([&] { joined += players.Join(deadline) ? 1 : 0; });
+  }
+  if (joined != kPlayingThreads) return state.SkipWithError("a player could not join");
+
+  const double start = WallSeconds(), cpuBefore = relay->CpuSeconds();
+  for ([[maybe_unused]] auto _ : state) {
+    std::vector<std::jthread> playing;
+    for (Players& players : shares)
+      playing.emplace_back([&] { players.Play(start, start + kMeasuredSeconds); });
+  }
+  const double cpu = relay->CpuSeconds() - cpuBefore;
+
+  std::vector<double> delays;
+  std::int64_t sent = 0;
+  for (Players& players : shares) {
+    delays.insert(delays.end(), players.Delays().begin(), players.Delays().end());
+    sent += players.Sent();
+  }
   std::sort(delays.begin(), delays.end());
   if (delays.empty()) return state.SkipWithError("nothing arrived");
-  bench::Report(state, {"Relay, 500 players: median delay", "ms"}, delays[delays.size() / 2] * 1000);
-  bench::Report(state, {.name = "Relay, 500 players: 99th percentile", .unit = "ms", .under = 20},
+  bench::Report(state, {"Relay, 2,000 players: median delay", "ms"}, delays[delays.size() / 2] * 1000);
+  bench::Report(state, {.name = "Relay, 2,000 players: 99th percentile", .unit = "ms", .under = 20},
                 delays[delays.size() * 99 / 100] * 1000);
-  bench::Report(state, {"Relay, 500 players: packets that arrive", "%"},
-                100.0 * static_cast<double>(delays.size()) / sent / (1 - 1.0 / kPlayersPerRoom));
-  bench::Report(state, {.name = "Relay, 500 players: share of a core", .unit = "%", .under = 100},
-                (OtherThreadsCpuSeconds() - cpuBefore) / kMeasuredSeconds * 100);
+  bench::Report(
+      state, {.name = "Relay, 2,000 players: poses that arrive", .unit = "%", .atLeast = 99},
+      100.0 * static_cast<double>(delays.size()) / static_cast<double>(sent) / (1 - 1.0 / kPlayersPerRoom));
+  bench::Report(state, {.name = "Relay, 2,000 players: share of a core", .unit = "%", .under = 100},
+                cpu / kMeasuredSeconds * 100);
 }
-BENCHMARK(RelayCarries500Players)
+BENCHMARK(RelayCarries2000Players)
     ->Iterations(1)
     ->Repetitions(3)
     ->DisplayAggregatesOnly()

@@ -2,23 +2,33 @@
 
 #include <pthread.h>
 
+#include <chrono>
+
 #include "platform/realtime/relay/relay.h"
 #include "platform/realtime/transport/udp_transport.h"
 
 namespace server {
 namespace {
 
-// A datagram ends either wait. The short one is for resends and room lists, the long one for stopping.
-constexpr double kBusyWaitSeconds = 0.01;
+// With players on, the relay steps this often rather than for each datagram: a step costs a walk over every
+// peer, and what a member is sent within one step shares a datagram, which costs far less than one each.
+constexpr double kStepSeconds = 0.008;
+// A datagram ends this wait, which is for an empty relay.
 constexpr double kIdleWaitSeconds = 0.1;
 
 void RunRelay(const std::stop_token& stop, std::unique_ptr<platform::realtime::UdpListener> listener,
               const platform::realtime::RelayLimits& limits) {
+  pthread_setname_np(pthread_self(), "velto-relay");  // So that a profile or `top -H` tells it apart.
   auto& socket = *listener;
   platform::realtime::Relay relay(std::move(listener), platform::SystemClock(), limits);
   while (!stop.stop_requested()) {
+    const auto next = std::chrono::steady_clock::now() + std::chrono::duration<double>(kStepSeconds);
     relay.Step();
-    socket.Wait(relay.ConnectionCount() > 0 ? kBusyWaitSeconds : kIdleWaitSeconds);
+    if (relay.ConnectionCount() > 0) {
+      std::this_thread::sleep_until(next);
+    } else {
+      socket.Wait(kIdleWaitSeconds);
+    }
   }
 }
 

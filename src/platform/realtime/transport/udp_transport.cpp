@@ -2,6 +2,7 @@
 
 #include <enet/enet.h>
 
+#include <algorithm>
 #include <array>
 #include <unordered_map>
 
@@ -48,6 +49,7 @@ class UdpTransport : public UdpListener {
 
   std::optional<TransportEvent> Poll() override {
     ENetEvent event;
+    last_ = nullptr;  // The service may send it, and free it.
     while (enet_host_service(host_, &event, 0) > 0) {
       if (auto translated = Translate(event)) return translated;
     }
@@ -59,13 +61,23 @@ class UdpTransport : public UdpListener {
     if (found == peers_.end()) return;
     const enet_uint32 flags =
         delivery == Delivery::Reliable ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT;
-    ENetPacket* copy = enet_packet_create(packet.data(), packet.size(), flags);
-    if (copy && enet_peer_send(found->second, static_cast<enet_uint8>(delivery), copy) != 0) {
+    // What a room passes on goes to each member alike: one copy serves them all.
+    const bool same = last_ && last_->flags == flags && last_->dataLength == packet.size() &&
+                      std::equal(packet.begin(), packet.end(), last_->data);
+    ENetPacket* copy = same ? last_ : enet_packet_create(packet.data(), packet.size(), flags);
+    // A queued packet is counted, and lives until a service or a flush has sent it.
+    if (copy && enet_peer_send(found->second, static_cast<enet_uint8>(delivery), copy) != 0 &&
+        copy->referenceCount == 0) {
       enet_packet_destroy(copy);
+      copy = nullptr;
     }
+    last_ = copy;
   }
 
-  void Flush() override { enet_host_flush(host_); }
+  void Flush() override {
+    last_ = nullptr;
+    enet_host_flush(host_);
+  }
 
   void Close(PeerId peer, DisconnectCause cause) override {
     const auto entry = peers_.extract(peer);
@@ -126,6 +138,7 @@ class UdpTransport : public UdpListener {
   PeerId nextId_ = kServerPeer;
   std::unordered_map<PeerId, ENetPeer*> peers_;
   std::unordered_map<ENetPeer*, PeerId> ids_;
+  ENetPacket* last_ = nullptr;  ///< The latest queued, while it cannot have been sent.
 };
 
 }  // namespace
