@@ -17,10 +17,19 @@ server::ServerOptions ReadCommandLine(int argc, char** argv) {
   program.add_option("--port", options.port, "HTTP on TCP, rooms on UDP; 0 takes a free port")
       ->check(CLI::Range(0, 65535));
   program.add_option("--data-dir", options.dataFolder, "Holds the database, the overrides and uploaded logs");
+  int perAddress = 0;
+  program.add_option("--connections-per-address", perAddress,
+                     "Raises what one address may hold of the listener and the relay, as for a load test");
+
   try {
     program.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     std::exit(program.exit(error));
+  }
+  if (perAddress > 0) {
+    options.web.connectionsPerAddress = perAddress;
+    options.relay.connectionsPerAddress = perAddress;
+    options.relay.roomsPerAddress = perAddress;
   }
   return options;
 }

@@ -26,8 +26,8 @@ void Serve(const server::ServerOptions& options) {
   const sigset_t stopSignals = HoldStopSignals();
   std::signal(SIGXFSZ, SIG_IGN);  // A file size limit then fails a write, as a full disk does.
 
-  server::WebService service({.data = options.dataFolder}, platform::SystemClock());
-  const server::WebListener listener(service, options.bind, options.port);
+  server::WebService service({.data = options.dataFolder}, platform::SystemClock(), options.storage);
+  const server::WebListener listener(service, options.bind, options.port, options.web);
   const auto relay = server::RelayService::Start(options.bind, listener.Port(), options.relay);
   if (!relay)
     throw std::runtime_error(fmt::format("cannot listen on UDP {}:{}", options.bind, listener.Port()));

@@ -50,7 +50,7 @@ void BoardPage(benchmark::State& state) {
   if (configuration.BoardRulesByKey().empty()) return state.SkipWithError("no board is defined");
   const std::string board = configuration.BoardRulesByKey().begin()->first;
   FillBoard(data.Path(), board);
-  const support::ServerProcess server(data.Path());
+  const support::ServerProcess server(data.Path(), 0, kClients);
   TimePage(server.Port(), board, 1);
 
   std::vector<std::optional<double>> times(kClients * kPagesPerClient);

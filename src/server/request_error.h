@@ -9,7 +9,7 @@ namespace server {
 /// input.
 class RequestError : public std::runtime_error {
  public:
-  static constexpr int kMalformed = 400, kNotFound = 404, kWrongMethod = 405, kTooLarge = 413;
+  static constexpr int kMalformed = 400, kNotFound = 404, kWrongMethod = 405, kTooLarge = 413, kTooMany = 429;
 
   RequestError(int code, const std::string& reason) : std::runtime_error(reason), status(code) {}
 

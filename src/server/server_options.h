@@ -3,6 +3,8 @@
 #include <string>
 
 #include "platform/realtime/relay/relay.h"
+#include "server/address_budgets.h"
+#include "server/web/web_listener.h"
 
 namespace server {
 
@@ -11,6 +13,8 @@ struct ServerOptions {
   int port = 47800;  ///< HTTP on TCP, rooms on UDP.
   std::string dataFolder;
   platform::realtime::RelayLimits relay;
+  WebLimits web;
+  StorageShares storage;
 };
 
 }  // namespace server

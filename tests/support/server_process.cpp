@@ -13,8 +13,8 @@
 
 namespace support {
 
-ServerProcess::ServerProcess(const std::string& dataFolder, int port) {
-  const std::string portText = std::to_string(port);
+ServerProcess::ServerProcess(const std::string& dataFolder, int port, int connectionsPerAddress) {
+  const std::string portText = std::to_string(port), shareText = std::to_string(connectionsPerAddress);
   const std::string program = platform::BuildFolder() + "/velto-server";
   int output[2];
   if (pipe2(output, O_CLOEXEC) != 0 || (id_ = fork()) < 0)
@@ -23,7 +23,7 @@ ServerProcess::ServerProcess(const std::string& dataFolder, int port) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     dup2(output[1], STDOUT_FILENO);
     execl(program.c_str(), program.c_str(), "--port", portText.c_str(), "--data-dir", dataFolder.c_str(),
-          nullptr);
+          "--connections-per-address", shareText.c_str(), nullptr);
     _exit(1);
   }
 

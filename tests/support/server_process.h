@@ -10,7 +10,8 @@ namespace support {
 /// goes.
 class ServerProcess {
  public:
-  explicit ServerProcess(const std::string& dataFolder, int port = 0);
+  /// `connectionsPerAddress` above 0 raises that share of the server, for a load from this one machine.
+  explicit ServerProcess(const std::string& dataFolder, int port = 0, int connectionsPerAddress = 0);
   ~ServerProcess();
   ServerProcess(const ServerProcess&) = delete;
   ServerProcess& operator=(const ServerProcess&) = delete;

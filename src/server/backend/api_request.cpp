@@ -13,7 +13,8 @@ constexpr std::size_t kMinIdLength = 16, kMaxIdLength = 128, kMaxVersionLength =
 
 }  // namespace
 
-ApiRequest::ApiRequest(const platform::HttpRequest& request) {
+ApiRequest::ApiRequest(const platform::HttpRequest& request, std::string address)
+    : address_(std::move(address)) {
   if (request.body.size() > kMaxBytes) throw RequestError(RequestError::kTooLarge, "the body is too large");
   const auto field = platform::FindFormField(request, "s");
   Require(field.has_value(), "the form field \"s\" is missing");

@@ -14,7 +14,10 @@ class ApiRequest {
  public:
   static constexpr std::size_t kMaxBytes = 1 << 20;
 
-  explicit ApiRequest(const platform::HttpRequest& request);
+  /// `address` is the client's; see `WebService::Handle`.
+  ApiRequest(const platform::HttpRequest& request, std::string address);
+
+  const std::string& Address() const { return address_; }
 
   const std::string& Text(std::string_view field, std::size_t maxBytes = kMaxBytes) const;
   platform::Json Record(std::string_view field) const;  ///< A text field that holds a JSON object.
@@ -27,6 +30,7 @@ class ApiRequest {
   std::string Hashed(std::string_view field) const;
 
   platform::Json body_;
+  std::string address_;
 };
 
 }  // namespace server

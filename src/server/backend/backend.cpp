@@ -10,16 +10,19 @@
 
 namespace server {
 
-Backend::Backend(const std::string& configFolder, const std::string& dataFolder, const platform::Clock& clock)
+Backend::Backend(const std::string& configFolder, const std::string& dataFolder, const platform::Clock& clock,
+                 const StorageShares& shares)
     : clock_(clock),
       configuration_(configFolder, dataFolder),
+      newPlayers_(shares.newPlayersPerHour, shares.newPlayerBurst, clock),
       database_(dataFolder + "/backend.sqlite"),
       players_(database_),
       boards_(database_, players_, configuration_.BoardRulesByKey()) {
   if (sodium_init() < 0) throw std::runtime_error("libsodium cannot start");
 }
 
-std::string Backend::Answer(std::string_view type, const platform::HttpRequest& request) {
+std::string Backend::Answer(std::string_view type, const platform::HttpRequest& request,
+                            const std::string& address) {
   static constexpr std::pair<std::string_view, std::string (Backend::*)(const ApiRequest&)> kPosts[] = {
       {"GetSettings", &Backend::GetSettings},
       {"GetUserInfo", &Backend::GetUserInfo},
@@ -38,9 +41,16 @@ std::string Backend::Answer(std::string_view type, const platform::HttpRequest& 
     if (name != type) continue;
     if (request.method != platform::HttpMethod::Post)
       throw RequestError(RequestError::kWrongMethod, "use POST");
-    return std::string(platform::kByteOrderMark) + (this->*answer)(ApiRequest(request));
+    return std::string(platform::kByteOrderMark) + (this->*answer)(ApiRequest(request, address));
   }
   throw RequestError(RequestError::kNotFound, "no such request type");
+}
+
+PlayerId Backend::FindOrAddPlayer(const ApiRequest& request, const std::string& identity) {
+  if (const auto known = players_.Find(identity)) return *known;
+  if (!newPlayers_.Spend(request.Address()))
+    throw RequestError(RequestError::kTooMany, "too many new players from your address; try again later");
+  return players_.FindOrAdd(identity);
 }
 
 std::string Backend::GetSettings(const ApiRequest&) {

@@ -85,7 +85,7 @@ std::string Backend::SetLeaderboardValue(const ApiRequest& request) {
   const BoardRules* rules = boards_.Rules(board);
   if (!rules) throw RequestError(RequestError::kNotFound, "no such board");
   Require(value > 0 || !rules->holdsTimes, "a time must be above 0");
-  boards_.Submit(board, players_.FindOrAdd(identity), static_cast<std::int64_t>(value));
+  boards_.Submit(board, FindOrAddPlayer(request, identity), static_cast<std::int64_t>(value));
   return "ok";
 }
 

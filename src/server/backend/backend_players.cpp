@@ -32,7 +32,7 @@ std::string Backend::SendUserInfo(const ApiRequest& request) {
   Require(request.Record("data")["saves"].IsArray(), "\"data\" is not a save document");
 
   const std::scoped_lock lock(storage_);
-  const PlayerId player = players_.FindOrAdd(identity);
+  const PlayerId player = FindOrAddPlayer(request, identity);
   players_.StoreSave(player, name, request.Text("data"));
   // The device's progress now belongs to the account, and so do the times that it set as a guest.
   if (const auto guest = players_.Find(device); guest && *guest != player) boards_.MoveScores(*guest, player);
@@ -45,7 +45,7 @@ std::string Backend::Session(const ApiRequest& request) {
   Require(isNew.IsBool(), "\"newSession\" must be true or false");
 
   const std::scoped_lock lock(storage_);
-  if (isNew.Bool()) players_.CountSession(players_.FindOrAdd(identity));
+  if (isNew.Bool()) players_.CountSession(FindOrAddPlayer(request, identity));
   return "ok";
 }
 
@@ -54,7 +54,7 @@ std::string Backend::SendPushToken(const ApiRequest& request) {
   const std::string& token = request.Text("PushToken", kMaxPushTokenBytes);
 
   const std::scoped_lock lock(storage_);
-  players_.StorePushToken(players_.FindOrAdd(identity), token);
+  players_.StorePushToken(FindOrAddPlayer(request, identity), token);
   return "ok";
 }
 

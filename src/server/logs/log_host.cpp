@@ -12,8 +12,10 @@
 
 namespace server {
 
-void LogHost::Receive(const platform::HttpRequest& request) {
+void LogHost::Receive(const platform::HttpRequest& request, const std::string& address) {
   if (request.body.size() > kMaxBytes) throw RequestError(RequestError::kTooLarge, "the log is too large");
+  if (!uploads_.Spend(address))
+    throw RequestError(RequestError::kTooMany, "too many logs from your address; try again later");
   const auto log = platform::FindFormField(request, "file");
   Require(log.has_value(), "the form field \"file\" is missing");
 

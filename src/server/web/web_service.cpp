@@ -6,17 +6,17 @@
 
 namespace server {
 
-WebService::WebService(const WebFolders& folders, const platform::Clock& clock)
-    : backend_(std::make_unique<Backend>(folders.config, folders.data, clock)),
+WebService::WebService(const WebFolders& folders, const platform::Clock& clock, const StorageShares& shares)
+    : backend_(std::make_unique<Backend>(folders.config, folders.data, clock, shares)),
       content_({folders.data + "/content", folders.content}),
       contentData_(folders.data + "/content_data"),
-      logs_(folders.data + "/logs", clock) {}
+      logs_(folders.data + "/logs", clock, shares) {}
 
 WebService::~WebService() = default;
 
-platform::HttpResponse WebService::Handle(const platform::HttpRequest& request) {
+platform::HttpResponse WebService::Handle(const platform::HttpRequest& request, const std::string& address) {
   try {
-    return {200, Route(request)};
+    return {200, Route(request, address)};
   } catch (const RequestError& refusal) {
     return {refusal.status, refusal.what()};
   } catch (const std::exception& failure) {
@@ -25,10 +25,10 @@ platform::HttpResponse WebService::Handle(const platform::HttpRequest& request) 
   }
 }
 
-std::string WebService::Route(const platform::HttpRequest& request) {
+std::string WebService::Route(const platform::HttpRequest& request, const std::string& address) {
   constexpr std::string_view kApi = "/api/", kContent = "/Tarnwick/";
   const std::string_view path = request.Path();
-  if (path.starts_with(kApi)) return backend_->Answer(path.substr(kApi.size()), request);
+  if (path.starts_with(kApi)) return backend_->Answer(path.substr(kApi.size()), request, address);
   if (path.starts_with(kContent)) return content_.Read(path.substr(kContent.size()));
   if (path == "/server/content_data/geter") {
     if (request.method != platform::HttpMethod::Get)
@@ -42,7 +42,7 @@ std::string WebService::Route(const platform::HttpRequest& request) {
     return "ok";
   }
   if (path != "/logcats/index.php") throw RequestError(RequestError::kNotFound, "no such path");
-  logs_.Receive(request);
+  logs_.Receive(request, address);
   return "ok";
 }
 

@@ -27,14 +27,15 @@ class WebService {
   static constexpr std::size_t kMaxRequestBytes = LogHost::kMaxBytes;
 
   /// Throws when the data folder is unusable or another server holds it.
-  WebService(const WebFolders& folders, const platform::Clock& clock);
+  WebService(const WebFolders& folders, const platform::Clock& clock, const StorageShares& shares = {});
   ~WebService();
 
-  /// Never throws, and is safe to call from several threads.
-  platform::HttpResponse Handle(const platform::HttpRequest& request);
+  /// Never throws, and is safe to call from several threads. `address` is the client's, for what each
+  /// address may ask of the server; empty for a caller in the same process, which is not held to that.
+  platform::HttpResponse Handle(const platform::HttpRequest& request, const std::string& address = {});
 
  private:
-  std::string Route(const platform::HttpRequest& request);
+  std::string Route(const platform::HttpRequest& request, const std::string& address);
 
   std::unique_ptr<Backend> backend_;
   ContentStore content_;
