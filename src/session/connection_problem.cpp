@@ -19,6 +19,9 @@ std::string ConnectionProblem(platform::realtime::DisconnectCause cause) {
       return "The game server sent something this game cannot read. Update the game, or play offline.";
     case Cause::TooManyMessages:
       return "The game server ended the connection because the game sent too much at once. Play again.";
+    case Cause::ServerFull:
+      return "The game server has no room for more players from your network. Try again later, or play "
+             "offline.";
   }
   return "The connection to the game server ended. Play again, or play offline.";
 }
