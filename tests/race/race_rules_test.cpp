@@ -170,6 +170,14 @@ TEST_F(LastAliveRules, TheLastOneStandingWinsWithTheTimeOfTheLastFall) {
   }
   EXPECT_THAT(cidWon, ElementsAre(true));
   EXPECT_FALSE(Manager("ann").spectatorModeEnabled) << "back in the waiting phase";
+  world.Player("ann");
+  EXPECT_THAT(platform::VisibleTexts(), testing::Contains(cid + " is the last one standing"))
+      << "who watched";
+  world.Player("bob");
+  EXPECT_THAT(platform::VisibleTexts(), testing::Contains(testing::StartsWith("Your time")))
+      << "who fell last";
+  world.Player("cid");
+  EXPECT_THAT(platform::VisibleTexts(), testing::Contains(testing::StartsWith("You won!")));
 }
 
 TEST(RaceRecord, GoesOutWithTheSendersCountdownAndIsReadByItsKeys) {

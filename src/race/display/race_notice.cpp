@@ -1,6 +1,6 @@
 #include "race/display/race_notice.h"
 
-#include "core/app/server_time_pinger.h"
+#include "gameplay/maps/maps_manager.h"
 #include "platform/base/format.h"
 #include "platform/scene/app.h"
 #include "platform/scene/scene_object.h"
@@ -28,7 +28,7 @@ void RaceNotice::Describe(platform::Type<RaceNotice>& type) {
 void RaceNotice::ShowWin(bool won) { won_ = won; }
 
 void RaceNotice::ShowTime(float seconds) {
-  const std::string time = Helpers::ServerTimePinger::GenerateDisplayTime(seconds);
+  const std::string time = MapsSystem::MapsManager::MapBestTimeFormated(seconds);
   ShowText(platform::Format(std::exchange(won_, false) ? wonFormat : timeFormat, {time}));
 }
 
