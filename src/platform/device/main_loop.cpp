@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/device/device.h"
 #include "platform/device/event_translation.h"
 #include "platform/device/frame_rate_counter.h"
@@ -20,12 +23,12 @@ void MainLoop::Run() {
       pacer_ = {};
       Slot<FrameRateCounter>().Reset();
       SDL_WaitEventTimeout(nullptr, 100);
-    } else if (const int due = pacer_.TakeDueFrames(app_.DeviceClock().Seconds(), app_.TargetFrameRate())) {
+    } else if (const int due = pacer_.TakeDueFrames(Now(), app_.TargetFrameRate())) {
       for (int frame = 0; frame < due; ++frame) app_.Step();
       CarryOutWishes();
       Draw();
     } else {
-      SDL_Delay(1);
+      WaitUntil(pacer_.NextFrameAt(Now()));
     }
   }
 }
@@ -82,8 +85,17 @@ void MainLoop::Draw() {
     counter.Reset();
     return;
   }
-  window_.Show(PlanPicture());
-  counter.CountPicture(app_.DeviceClock().Seconds());
+  window_.Draw(PlanPicture());
+  WaitUntil(pacer_.ShowAt(Now()));
+  window_.Present();
+  counter.CountPicture(Now());
+}
+
+double MainLoop::Now() const { return app_.DeviceClock().Seconds(); }
+
+void MainLoop::WaitUntil(double seconds) const {
+  if (const double wait = seconds - Now(); wait > 0)
+    std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }
 
 }  // namespace platform

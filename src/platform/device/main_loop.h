@@ -22,6 +22,8 @@ class MainLoop {
   void ReadClipboard();
   void CarryOutWishes();
   void Draw();
+  double Now() const;
+  void WaitUntil(double seconds) const;  ///< Asleep, on the device's clock.
 
   App& app_;
   Window& window_;

@@ -74,10 +74,12 @@ Vec2 Window::PixelsPerPoint() const {
 
 bool Window::Minimized() const { return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0; }
 
-void Window::Show(const PicturePlan& plan) {
+void Window::Draw(const PicturePlan& plan) {
   renderer_->DrawToWindow(plan);
-  SDL_GL_SwapWindow(window_.get());
+  renderer_->Finish();
 }
+
+void Window::Present() { SDL_GL_SwapWindow(window_.get()); }
 
 void Window::SetFullScreen(bool fullScreen) {
   if (std::exchange(fullScreen_, fullScreen) == fullScreen) return;

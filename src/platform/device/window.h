@@ -20,7 +20,9 @@ class Window {
   Vec2 PixelsPerPoint() const;  ///< Above 1 on a dense display, whose pointer moves in points.
   bool Minimized() const;
 
-  void Show(const PicturePlan& plan);
+  /// Draws a picture and returns once it is finished, to be shown by `Present`.
+  void Draw(const PicturePlan& plan);
+  void Present();
 
   // These cost nothing when they change nothing.
   void SetFullScreen(bool fullScreen);

@@ -21,6 +21,7 @@ class Renderer {
   ~Renderer();
 
   void DrawToWindow(const PicturePlan& plan);
+  void Finish();                                ///< Returns once what was drawn is finished.
   void DrawOffscreen(const PicturePlan& plan);  ///< Returns when the picture is finished.
   Texture ReadOffscreen() const;
 

@@ -34,6 +34,30 @@ TEST(FramePacer, RunsOneFrameForEachBeatOfAJitteryDisplayAndForgetsAStall) {
   EXPECT_EQ(pacer.TakeDueFrames(499.99, 60), 0);
 }
 
+TEST(FramePacer, ShowsPicturesOnAnEvenBeatHoweverLongEachTookToDraw) {
+  FramePacer pacer;
+  std::vector<double> shown;
+  double due = 10;
+  for (int beat = 0; beat < 300; ++beat, due = pacer.NextFrameAt(due)) {
+    ASSERT_EQ(pacer.TakeDueFrames(due, 60), 1);
+    const double drawn = due + 0.003 + 0.006 * ((beat * 7919) % 13) / 12.0;  // from 3 to 9 ms
+    const double at = pacer.ShowAt(drawn);
+    EXPECT_GE(at, drawn);
+    EXPECT_LE(at, due + 0.75 / 60);
+    shown.push_back(at);
+  }
+  double longest = 0, shortest = 1;
+  for (std::size_t i = 100; i < shown.size(); ++i) {
+    longest = std::max(longest, shown[i] - shown[i - 1]);
+    shortest = std::min(shortest, shown[i] - shown[i - 1]);
+  }
+  EXPECT_LT(longest - shortest, 0.0015);
+
+  // A picture that took longer than the rest is shown as soon as it is ready.
+  ASSERT_EQ(pacer.TakeDueFrames(due, 60), 1);
+  EXPECT_EQ(pacer.ShowAt(due + 0.014), due + 0.014);
+}
+
 TEST(Device, OpensOnlyWebAndStoreAddresses) {
   Device device;
   for (const char* address :

@@ -112,9 +112,11 @@ Renderer::~Renderer() = default;
 
 void Renderer::DrawToWindow(const PicturePlan& plan) { passes_->Draw(plan, 0); }
 
+void Renderer::Finish() { glFinish(); }
+
 void Renderer::DrawOffscreen(const PicturePlan& plan) {
   passes_->Draw(plan, gl::RenderTarget::Fit(passes_->offscreen, plan.size, 0).DrawFramebuffer());
-  glFinish();
+  Finish();
 }
 
 Texture Renderer::ReadOffscreen() const { return passes_->offscreen.value().Read(); }
