@@ -9,7 +9,7 @@
 namespace platform::gl {
 namespace {
 
-constexpr int kTargetSamples = 4;  // Previews are small, and seen from close by.
+constexpr int kTargetSamples = 2;  // Smooth enough for a figure on a stage, at half the memory of four.
 
 void SetSampling(int levels) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
