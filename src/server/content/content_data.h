@@ -14,7 +14,8 @@ namespace server {
 /// piece must follow the one before, so a text is never a mix of two uploads.
 class ContentData {
  public:
-  static constexpr std::size_t kMaxTextBytes = 1 << 20;
+  static constexpr std::size_t kMaxTextBytes = 256
+                                               << 10;  ///< Each piece rewrites the text, so it stays small.
   static constexpr std::size_t kMaxKeys = 1000;
   static constexpr std::size_t kMaxKeyLength = 64;
 

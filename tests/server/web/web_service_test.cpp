@@ -88,6 +88,10 @@ TEST_F(WebTest, KeepsContentTextsPieceByPieceAndRefusesWhatDoesNotFollow) {
   EXPECT_EQ(piece("notes:2", std::string(ContentData::kMaxTextBytes, 'x')), 413);
   EXPECT_EQ(fetch("?key=notes").body, "abc&d");  // Nothing refused was kept.
 
+  ASSERT_EQ(piece("long:0", std::string(ContentData::kMaxTextBytes - 100, 'x')), 200);
+  EXPECT_EQ(piece("long:1", std::string(200, 'y')), 413);  // The text would outgrow its bound.
+  EXPECT_EQ(fetch("?key=long").body.size(), ContentData::kMaxTextBytes - 100);
+
   ASSERT_EQ(piece("notes:0", "new"), 200);  // A new upload starts the text again.
   EXPECT_EQ(fetch("?key=notes").body, "new");
   EXPECT_EQ(fetch("?key=missing").status, 404);
