@@ -39,4 +39,15 @@ void Stage::SeeScenery(const Command& command) {
     throw ScriptError(command.line, fmt::format("no \"{}\" is in view", name));
 }
 
+void Stage::NotSeeScenery(const Command& command) {
+  Current(command);
+  const std::string& name = command.words[0];
+  const auto gone = [&] {
+    current_->Game();
+    return InView(name) == 0;
+  };
+  if (!WaitUntil(gone, command.words.size() > 1 ? Number(command, 1) : 5, command.line))
+    throw ScriptError(command.line, fmt::format("\"{}\" is still in view", name));
+}
+
 }  // namespace play

@@ -65,9 +65,10 @@ class Stage {
   void SeeMoved(const Command& command);
   void SeeWearing(const Command& command);
   void SeeSign(const Command& command);
-  void SeeScenery(const Command& command);  // In scenery_in_view.cpp.
-  void BoardTimes(const Command& command);  // In board_times.cpp.
-  void Floor(const Command& command);       // In floors.cpp.
+  void SeeScenery(const Command& command);
+  void NotSeeScenery(const Command& command);  // In scenery_in_view.cpp.
+  void BoardTimes(const Command& command);     // In board_times.cpp.
+  void Floor(const Command& command);          // In floors.cpp.
 
  private:
   support::TestPlayer& Current(const Command& command);

@@ -46,6 +46,8 @@ const std::vector<Verb>& Verbs() {
        1, 2, &Stage::SeeSign},
       {"see-scenery", "\"NAME\" [SECONDS]", "a drawn object of that name stands on screen", 1, 2,
        &Stage::SeeScenery},
+      {"not-see-scenery", "\"NAME\" [SECONDS]", "no drawn object of that name stands on screen", 1, 2,
+       &Stage::NotSeeScenery},
       {"floor", "whole | same NAME [SECONDS]",
        "nothing of the arena's floors falls, or the same blocks as for NAME", 1, 3, &Stage::Floor},
       {"texts", "", "prints what can be read on screen", 0, 0, &Stage::PrintTexts},

@@ -5,6 +5,7 @@
 #include "platform/base/text.h"
 #include "platform/input/input.h"
 #include "platform/scene/types/type.h"
+#include "platform/ui/pointers.h"
 
 namespace CharacterModule {
 namespace {
@@ -47,7 +48,11 @@ void CameraSwipeController::InputZone::Describe(platform::Type<InputZone>& type)
 bool CameraSwipeController::InputZone::CheckZone(Vec2 position) const {
   if (!enabled || !zone || !zone->Object().ActiveInHierarchy()) return false;
   if (std::ranges::find(Blocked(), zone) != Blocked().end()) return false;
-  return zone->ScreenRect().Contains(position);
+  if (!zone->ScreenRect().Contains(position)) return false;
+  // A touch belongs to the control it starts on: one that starts on the jump button, or on any button over
+  // the look zone, never turns the view, while another finger may still look.
+  const platform::SceneObject* front = platform::Pointers::At(position).object;
+  return !front || front->IsWithin(zone->Object());
 }
 
 void CameraSwipeController::InputZone::Down(Vec2 position, int finger) {
