@@ -142,7 +142,7 @@ void RouteFollower::Advance(Vec3 position) {
 }
 
 void RouteFollower::Turn(float degrees) {
-  lastTurn_ = glm::clamp(0.35f * degrees / degreesPerPixel_, -kMostPixels, kMostPixels);
+  lastTurn_ = glm::clamp(0.5f * degrees / degreesPerPixel_, -kMostPixels, kMostPixels);
 }
 
 void RouteFollower::ActWithTouches(const platform::Rect& stick, const platform::Rect& lookZone,
