@@ -3,6 +3,7 @@
 #include "engagement/ads/placeholder_ad.h"
 #include "platform/scene/assets/template.h"
 #include "platform/scene/scene_object.h"
+#include "platform/ui/text.h"
 
 namespace AdvertisingSystem {
 namespace {
@@ -27,6 +28,7 @@ void Play(const std::string& name, std::function<void(bool finished)> ended) {
 
 void LocalAds::LoadBanner(Loaded done) {
   banner_ = true;
+  ++bannerLoads_;
   done(true, {});
 }
 
@@ -41,7 +43,14 @@ void LocalAds::LoadRewarded(Loaded done) {
 }
 
 void LocalAds::ShowBanner(std::function<void()> shown) {
-  if (!shownBanner_) shownBanner_ = &Open("ads/Banner");
+  if (!shownBanner_) {
+    shownBanner_ = &Open("ads/Banner");
+    // Each load brings another ad, as a network's would, so that a refresh can be seen.
+    if (platform::SceneObject* message = shownBanner_->Find("Strip/Message")) {
+      if (auto* text = message->Get<platform::Text>())
+        text->text = "Banner ad placeholder " + std::to_string(bannerLoads_);
+    }
+  }
   shown();
 }
 

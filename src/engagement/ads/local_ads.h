@@ -27,6 +27,7 @@ class LocalAds : public platform::AdsClient {
 
  private:
   bool banner_ = false;
+  int bannerLoads_ = 0;
   bool interstitial_ = false;
   bool rewarded_ = false;
   platform::Ref<platform::SceneObject> shownBanner_;
