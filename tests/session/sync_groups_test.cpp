@@ -100,11 +100,21 @@ TEST_F(SyncGroupsTest, GroupsBeyondAnObjectsOwnAndUnreadableStateAreIgnored) {
   world.Wait(1);
   EXPECT_THAT(ThingOf("bob").received, IsEmpty());
 
+  // Another player's word on Ann's thing reaches nobody, and no newcomer through the master's record.
+  Arrive("cid");
+  ASSERT_TRUE(WaitInRoom("cid"));
+  MultiplierSystem::RoomUpdatesController::UpdatePackage(
+      {key, R"({"groups": [{"id": "paint", "Data": "purple"}]})"});
+  world.Wait(1);
   world.Player("ann");
   MultiplierSystem::RoomUpdatesController::UpdatePackage(
       {key, R"({"groups": [{"id": "paint", "Data": "green"}, {"id": "extra", "Data": "x"}]})"});
   world.Wait(1);
   EXPECT_THAT(ThingOf("bob").received, ElementsAre("green"));
+  Arrive("dan");
+  ASSERT_TRUE(WaitInRoom("dan"));
+  world.Wait(1);
+  EXPECT_THAT(ThingOf("dan").received, ElementsAre("green"));
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "platform/base/format.h"
 #include "platform/base/log.h"
+#include "platform/realtime/protocol/message.h"
 #include "platform/realtime/views/network.h"
 #include "platform/scene/types/reader.h"
 #include "platform/scene/types/type.h"
@@ -12,6 +14,8 @@
 
 namespace MultiplierSystem {
 namespace {
+
+constexpr char kSyncPrefix[] = "SyncManager_";
 
 struct Listenerinfo {
   IRoomUpdateListener* listener;
@@ -41,6 +45,15 @@ void UpsertInto(RoomUpdatesController::Info& info, const RoomUpdatesController::
     known->value = package.value;
     known->writer = package.writer;
   }
+}
+
+// An object's state is said by the player who made it, or by the master, who speaks for the room's objects
+// and for those whose maker has left.
+bool MayWrite(int actor, const std::string& key) {
+  if (actor == MultiplierMainManager::Master().id || !key.starts_with(kSyncPrefix)) return true;
+  const std::optional<int> viewId =
+      platform::ParseInt(std::string_view(key).substr(std::size(kSyncPrefix) - 1));
+  return viewId && *viewId / platform::realtime::kViewIdsPerActor == actor;
 }
 
 }  // namespace
@@ -177,6 +190,11 @@ void RoomUpdatesController::RoomPackagesUpdated(const std::string& json, const p
     return platform::LogWarning(fmt::format("Ignored a write from actor {}: {}", sender.id, *oversize));
   for (InfoPackage& package : group->packages) {
     package.writer = sender.id;
+    if (!MayWrite(sender.id, package.id)) {
+      platform::LogWarning(fmt::format("Ignored the package \"{}\" from actor {}, who may not write it",
+                                       package.id, sender.id));
+      continue;
+    }
     Upsert(package);
   }
   CallListeners();
