@@ -3,6 +3,7 @@
 #include "core/net/social/social_api_main.h"
 #include "platform/base/build_info.h"
 #include "platform/scene/app.h"
+#include "platform/scene/types/type.h"
 #include "platform/services/secret_id.h"
 
 namespace HttpNetworking::RequestClasses {
@@ -10,26 +11,20 @@ namespace {
 
 using SocialSystem::SocialApiMain;
 
-void AddOwnFields(platform::Json& body, RequestTypes type, const std::string& payload) {
-  switch (type) {
-    case RequestTypes::SendUserInfo:
-      body.Set("Name", SocialApiMain::GetLocalUserName());
-      [[fallthrough]];
-    case RequestTypes::Session:
-    case RequestTypes::GetLeaderboard:
-    case RequestTypes::GetLeaderboardUser:
-    case RequestTypes::SetLeaderboardValue:
-      body.Set("data", payload);
-      break;
-    case RequestTypes::GetScriptables:
-      body.Set("data_key", payload.empty() ? "all" : payload);
-      break;
-    case RequestTypes::SendPushToken:
-      body.Set("PushToken", platform::Slot<PushTokenHook>().UserToken());
-      break;
-    default:
-      break;
-  }
+template <class T>
+platform::Type<T>& IdentityFields(platform::Type<T>& type) {
+  using Text = std::string T::*;
+  return type.Field("Version", static_cast<Text>(&Identified::Version))
+      .Field("socialType", static_cast<Text>(&Identified::socialType))
+      .Field("socialID", static_cast<Text>(&Identified::socialID))
+      .Field("deviceID", static_cast<Text>(&Identified::deviceID));
+}
+
+template <class Body>
+platform::Json Make(const std::string& data) {
+  Body body;
+  body.Builder(data);
+  return platform::ToJson(body);
 }
 
 }  // namespace
@@ -40,17 +35,106 @@ std::string AccountId() {
   return id == "0" || id == "editor_id" ? "" : id;
 }
 
-std::optional<platform::Json> Builder(RequestTypes type, const platform::Json& payload) {
-  if (type == RequestTypes::GetTime) return {};
-  platform::Json body = platform::Json::Object{{"Version", platform::BuildVersion()}};
-  if (type == RequestTypes::GetSettings) return body;
+void Identified::BuildIdentity() {
+  Version = platform::BuildVersion();
+  socialID = AccountId();
+  socialType = socialID.empty() ? "none" : std::string(platform::EnumName(SocialTypes::gplayid));
+  deviceID = platform::DeviceId();
+}
 
-  const std::string account = AccountId();
-  body.Set("socialType", account.empty() ? "none" : "gplayid");
-  body.Set("socialID", account);
-  body.Set("deviceID", platform::DeviceId());
-  AddOwnFields(body, type, payload.IsNull() || payload.IsString() ? payload.String() : payload.Dump());
-  return body;
+void GetSettings::Describe(platform::Type<GetSettings>& type) {
+  type.Field("Version", &GetSettings::Version);
+}
+void GetSettings::Builder(const std::string&) { Version = platform::BuildVersion(); }
+
+void GetUserInfo::Describe(platform::Type<GetUserInfo>& type) { IdentityFields(type); }
+void GetUserInfo::Builder(const std::string&) { BuildIdentity(); }
+
+void GetAllLeaderboardsUser::Describe(platform::Type<GetAllLeaderboardsUser>& type) { IdentityFields(type); }
+void GetAllLeaderboardsUser::Builder(const std::string&) { BuildIdentity(); }
+
+void SendUserInfo::Describe(platform::Type<SendUserInfo>& type) {
+  IdentityFields(type).Field("Name", &SendUserInfo::Name).Field("data", &SendUserInfo::data);
+}
+void SendUserInfo::Builder(const std::string& Data) {
+  BuildIdentity();
+  data = Data;
+  Name = SocialApiMain::GetLocalUserName();
+}
+
+void Session::Describe(platform::Type<Session>& type) { IdentityFields(type).Field("data", &Session::data); }
+void Session::Builder(const std::string& Data) {
+  BuildIdentity();
+  data = Data;
+}
+
+void GetLeaderboard::Describe(platform::Type<GetLeaderboard>& type) {
+  IdentityFields(type).Field("data", &GetLeaderboard::data);
+}
+void GetLeaderboard::Builder(const std::string& Data) {
+  BuildIdentity();
+  data = Data;
+}
+
+void GetLeaderboardUser::Describe(platform::Type<GetLeaderboardUser>& type) {
+  IdentityFields(type).Field("data", &GetLeaderboardUser::data);
+}
+void GetLeaderboardUser::Builder(const std::string& Data) {
+  BuildIdentity();
+  data = Data;
+}
+
+void SetLeaderboardValue::Describe(platform::Type<SetLeaderboardValue>& type) {
+  IdentityFields(type).Field("data", &SetLeaderboardValue::data);
+}
+void SetLeaderboardValue::Builder(const std::string& Data) {
+  BuildIdentity();
+  data = Data;
+}
+
+void GetScriptables::Describe(platform::Type<GetScriptables>& type) {
+  IdentityFields(type).Field("data_key", &GetScriptables::data_key);
+}
+void GetScriptables::Builder(const std::string& Data) {
+  BuildIdentity();
+  data_key = Data.empty() ? "all" : Data;
+}
+
+void SendPushToken::Describe(platform::Type<SendPushToken>& type) {
+  IdentityFields(type).Field("PushToken", &SendPushToken::PushToken);
+}
+void SendPushToken::Builder(const std::string&) {
+  BuildIdentity();
+  PushToken = platform::Slot<PushTokenHook>().UserToken();
+}
+
+std::optional<platform::Json> Builder(RequestTypes type, const platform::Json& payload) {
+  const std::string data = payload.IsNull() || payload.IsString() ? payload.String() : payload.Dump();
+  switch (type) {
+    case RequestTypes::GetTime:
+      return {};
+    case RequestTypes::GetSettings:
+      return Make<GetSettings>(data);
+    case RequestTypes::GetUserInfo:
+      return Make<GetUserInfo>(data);
+    case RequestTypes::SendUserInfo:
+      return Make<SendUserInfo>(data);
+    case RequestTypes::Session:
+      return Make<Session>(data);
+    case RequestTypes::GetLeaderboard:
+      return Make<GetLeaderboard>(data);
+    case RequestTypes::GetLeaderboardUser:
+      return Make<GetLeaderboardUser>(data);
+    case RequestTypes::SetLeaderboardValue:
+      return Make<SetLeaderboardValue>(data);
+    case RequestTypes::GetAllLeaderboardsUser:
+      return Make<GetAllLeaderboardsUser>(data);
+    case RequestTypes::GetScriptables:
+      return Make<GetScriptables>(data);
+    case RequestTypes::SendPushToken:
+      return Make<SendPushToken>(data);
+  }
+  return {};
 }
 
 platform::Json WithSecretsMasked(platform::Json body) {
@@ -61,3 +145,11 @@ platform::Json WithSecretsMasked(platform::Json body) {
 }
 
 }  // namespace HttpNetworking::RequestClasses
+
+namespace HttpNetworking::ResponseClasses {
+
+void GetUserInfo::Describe(platform::Type<GetUserInfo>& type) {
+  type.Field("Data", &GetUserInfo::Data).Field("ResponseCode", &GetUserInfo::ResponseCode);
+}
+
+}  // namespace HttpNetworking::ResponseClasses

@@ -81,9 +81,12 @@ SyncSaves::Fetched SyncSaves::ReadUserInfo(const std::optional<std::string>& rep
   const platform::Json record = HttpNetworking::ReplyJson(reply);
   // A record comes first: its document may hold any text, "error code" too.
   if (record.IsObject() && record["Data"].IsString()) {
-    *data = record["Data"].String();
-    *responseCode = static_cast<int>(record["ResponseCode"].Integer());
-    return Fetched::Record;
+    if (const auto info =
+            platform::ParseRecord<HttpNetworking::ResponseClasses::GetUserInfo>(record.Dump())) {
+      *data = info->Data;
+      *responseCode = info->ResponseCode;
+      return Fetched::Record;
+    }
   }
   return reply && HttpNetworking::IsErrorAnswer(*reply) ? Fetched::Nothing : Fetched::Failed;
 }
