@@ -40,6 +40,8 @@ enum class Key {
   F2,
   F3,
   F4,
+  F5,
+  F6,
   F11
 };
 
