@@ -79,6 +79,7 @@ TEST(XmlTablesTest, RefusesFilesThatAreNoTablesAndKeepsNothingOfThem) {
       head + "<Row><Cell><Data>k</Data></Cell><Cell><Data>1</Data></Cell><Cell><Data>2</Data></Cell></Row>",
       head + "<Row><Cell><Data>k</Data></Cell><Cell/></Row>",
       head + "<Row/>",
+      head + R"(<Row><Cell><Data>k</Data></Cell><Cell ss:Index="3"><Data>1</Data></Cell></Row>)",
       head + R"(</Table></Worksheet><Worksheet ss:Name="S"></Worksheet></Workbook>)",
       "<Workbook><Worksheet>",
   };

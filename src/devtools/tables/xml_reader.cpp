@@ -48,7 +48,13 @@ void XMLReader::Read(const std::string& text) {
     for (const pugi::xml_node& row : sheet.child("Table").children("Row")) {
       ++rowNumber;
       std::vector<pugi::xml_node> cells;
-      for (const pugi::xml_node& cell : row.children("Cell")) cells.push_back(cell);
+      for (const pugi::xml_node& cell : row.children("Cell")) {
+        // Cells are taken by their place in the row, so one that says where it stands would shift the rest.
+        if (cell.attribute("ss:Index"))
+          throw TableReadError(
+              fmt::format("row {} of \"{}\" leaves out cells: write every cell", rowNumber, name));
+        cells.push_back(cell);
+      }
       if (headerRow) {
         for (std::size_t i = 1; i < cells.size(); ++i) columnNames.push_back(CellText(cells[i]));
         headerRow = false;
