@@ -142,5 +142,30 @@ TEST_F(RecordTest, AWriteOverTheBoundIsRefusedForItsWriterAndNothingElseIsLost) 
   }
 }
 
+TEST_F(RecordTest, OnePlayerFillsOnlyAShareOfTheRecordAndTheOthersStillWrite) {
+  TwoInARoom();
+  const std::string big(RoomUpdatesController::kMaxPackageBytes - 100, 'y');
+  const auto key = [](int n) { return "LootItem_" + std::to_string(n); };
+  Forge(
+      "bob", "RoomPackagesUpdated",
+      platform::ToJson(RoomUpdatesController::PackageGroup{{{key(20), big}, {key(21), big}, {key(22), big}}})
+          .Dump());
+  world.Player("bob").TakeErrors();
+  for (int n = 23; n < 26; ++n) RoomUpdatesController::UpdatePackage({key(n), big});
+  EXPECT_THAT(world.Player("bob").TakeErrors(),
+              ElementsAre(testing::HasSubstr("that one player's may hold")));
+  world.Wait(1);
+  world.Player("ann");
+  RoomUpdatesController::UpdatePackage({key(3), "kept"});
+  world.Wait(1);
+  for (const std::string name : {"ann", "bob"}) {
+    world.Player(name);
+    std::vector<std::string> keys;
+    for (const Package& package : RoomUpdatesController::Data()->packages)
+      if (package.id.starts_with("LootItem_")) keys.push_back(package.id);
+    EXPECT_THAT(keys, testing::UnorderedElementsAre(key(23), key(24), key(3))) << name;
+  }
+}
+
 }  // namespace
 }  // namespace session_test

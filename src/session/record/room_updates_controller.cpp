@@ -107,7 +107,8 @@ void RoomUpdatesController::UpdatePackages(const std::vector<InfoPackage>& packa
     RegisterListener(*listener);
   RoomUpdatesController* self = Instance();
   if (!self) return platform::LogError("There is no room record to write to");
-  if (const std::optional<std::string> oversize = self->Oversize(packages))
+  if (const std::optional<std::string> oversize =
+          self->Oversize(packages, MultiplierMainManager::LocalUser().id))
     return platform::LogError("The room record refused a write, and nothing of it was sent: " + *oversize);
   if (!self->data_) {
     for (const InfoPackage& package : packages) {
@@ -186,7 +187,7 @@ void RoomUpdatesController::RoomPackagesUpdated(const std::string& json, const p
   if (!MultiplierMainManager::RecieveRpcAllowed()) return;
   std::optional<PackageGroup> group = platform::ParseRecord<PackageGroup>(json);
   if (!group || !data_) return;
-  if (const std::optional<std::string> oversize = Oversize(group->packages))
+  if (const std::optional<std::string> oversize = Oversize(group->packages, sender.id))
     return platform::LogWarning(fmt::format("Ignored a write from actor {}: {}", sender.id, *oversize));
   for (InfoPackage& package : group->packages) {
     package.writer = sender.id;
@@ -225,18 +226,31 @@ void RoomUpdatesController::CallListeners() {
 
 void RoomUpdatesController::Upsert(const InfoPackage& package) { UpsertInto(*data_, package); }
 
-std::optional<std::string> RoomUpdatesController::Oversize(const std::vector<InfoPackage>& packages) const {
+// One player alone may fill only a share of the record, so that the others can still write. The master's
+// whole record names it as the writer of everything, so the master has no share of its own.
+std::optional<std::string> RoomUpdatesController::Oversize(const std::vector<InfoPackage>& packages,
+                                                           int writer) const {
   for (const InfoPackage& package : packages) {
     if (package.value.size() > kMaxPackageBytes)
       return fmt::format("the package \"{}\" of {} bytes is over the {} that one package may hold",
                          package.id, package.value.size(), kMaxPackageBytes);
   }
   Info after = data_.value_or(Info{});
-  for (const InfoPackage& package : packages) UpsertInto(after, package);
+  for (InfoPackage package : packages) {
+    package.writer = writer;
+    UpsertInto(after, package);
+  }
   const std::size_t size = platform::ToJson(after).Dump().size();
-  if (size <= kMaxRecordBytes) return std::nullopt;
-  return fmt::format("with it the room record would be {} bytes, over the {} that it may hold", size,
-                     kMaxRecordBytes);
+  if (size > kMaxRecordBytes)
+    return fmt::format("with it the room record would be {} bytes, over the {} that it may hold", size,
+                       kMaxRecordBytes);
+  if (writer == MultiplierMainManager::Master().id) return std::nullopt;
+  std::size_t share = 0;
+  for (const InfoPackage& package : after.packages)
+    if (package.writer == writer) share += package.value.size();
+  if (share <= kMaxWriterBytes) return std::nullopt;
+  return fmt::format("the packages of actor {} would hold {} bytes, over the {} that one player's may hold",
+                     writer, share, kMaxWriterBytes);
 }
 
 void RoomUpdatesController::Broadcast(const std::string& method, const platform::Json& argument) {

@@ -45,6 +45,7 @@ class RoomUpdatesController : public platform::Component, public IMultiplierList
   /// newcomer. A write over either is refused whole.
   static constexpr std::size_t kMaxPackageBytes = 16 * 1024;
   static constexpr std::size_t kMaxRecordBytes = 96 * 1024;
+  static constexpr std::size_t kMaxWriterBytes = 32 * 1024;  ///< What one player's packages may hold.
 
   static void Describe(platform::Type<RoomUpdatesController>& type);
   static RoomUpdatesController* Instance();
@@ -74,7 +75,7 @@ class RoomUpdatesController : public platform::Component, public IMultiplierList
   void CallListeners();
   void Upsert(const InfoPackage& package);
   /// Null when the packages fit, one by one and in the record; otherwise why not.
-  std::optional<std::string> Oversize(const std::vector<InfoPackage>& packages) const;
+  std::optional<std::string> Oversize(const std::vector<InfoPackage>& packages, int writer) const;
   void Broadcast(const std::string& method, const platform::Json& argument);
   void UpsertOwn(PackageGroup written);  ///< Packages that the local player wrote.
 
