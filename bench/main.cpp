@@ -1,11 +1,13 @@
 #include <fmt/core.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 #include "figure.h"
 #include "gameplay/arena_run.h"
 #include "gameplay/course_run.h"
+#include "window/course_play.h"
 
 namespace bench {
 namespace {
@@ -59,7 +61,10 @@ class TableReporter : public benchmark::BenchmarkReporter {
 
 int main(int argc, char** argv) {
   if (argc >= 2 && std::string_view(argv[1]) == bench::kCourseRunFlag) return bench::RunCourse(argc, argv);
-  if (argc == 3 && std::string_view(argv[1]) == bench::kArenaRunFlag) return bench::RunArena(argv[2]);
+  if (argc == 4 && std::string_view(argv[1]) == bench::kCoursePlayFlag)
+    return bench::PlayCourse(argv[2], argv[3]);
+  if (argc == 4 && std::string_view(argv[1]) == bench::kArenaRunFlag)
+    return bench::RunArena(argv[2], std::atoi(argv[3]));
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
   bench::TableReporter table;

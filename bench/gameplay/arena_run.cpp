@@ -13,6 +13,7 @@
 #include "platform/render/offscreen_renderer.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/screen_reader.h"
+#include "race/bots/ai_parameters.h"
 #include "race/rules/race_game_manager.h"
 #include "support/world/game_world.h"
 
@@ -31,6 +32,11 @@ int Racers() {
   return info ? static_cast<int>(info->participants.size()) : 0;
 }
 
+int Fail(const std::string& why) {
+  fmt::print(stderr, "{}\n", why);
+  return 1;
+}
+
 double Quantile(std::vector<double> values, double share) {
   std::ranges::sort(values);
   return values[std::min(values.size() - 1,
@@ -39,20 +45,23 @@ double Quantile(std::vector<double> values, double share) {
 
 }  // namespace
 
-int RunArena(std::string_view map) {
+int RunArena(std::string_view map, int racers) {
   constexpr int kPictures = 600;
   support::GameWorld world;
+  world.Server().SetSetting("networking_MaxPlayersInRoom", racers);
   world.onLaunch = [](support::TestPlayer&) { platform::Screen::SetSize({1280, 720}); };
   world.Player("Bench");
-  if (!world.WaitUntil([] { return platform::Scenes::Current() == "Menu"; })) return 1;
+  if (!world.WaitUntil([] { return platform::Scenes::Current() == "Menu"; })) return Fail("no menu");
+  // Bots come quicker than in play, so that a large room fills before its first round.
+  AI::Scriptables::ai_Parameters::Instance()->SpawnTimer = 0.25f;
   MapsSystem::MapsManager::LaunchGame(std::string(map), MapsSystem::LaunchType::singleplayer);
-  // The bots come one every two seconds; the round starts once the room is full.
-  if (!world.WaitUntil([] { return Racers() >= 10; }, 40)) return 1;
-  if (!world.WaitUntil(RaceRuns, 40)) return 1;
+  if (!world.WaitUntil([racers] { return Racers() >= racers; }, 0.25 * racers + 20))
+    return Fail(fmt::format("{} racers of {}", Racers(), racers));
+  if (!world.WaitUntil(RaceRuns, 40)) return Fail("the round did not start");
 
   // Running forward, so that the floor falls under the player too and the picture keeps changing.
   const std::optional<platform::Rect> stick = platform::ShownRect("Stick");
-  if (!stick) return 1;
+  if (!stick) return Fail("no stick");
   const platform::Vec2 forward = stick->Center() + platform::Vec2(0, stick->size.y * 0.45f);
   platform::Input::Push(platform::Touch{1, platform::TouchPhase::Began, stick->Center()});
   platform::Input::Push(platform::Touch{1, platform::TouchPhase::Moved, forward});

@@ -1,10 +1,12 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 #include <httplib.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <stdexcept>
 #include <thread>
 
 #include "figure.h"
@@ -78,21 +80,30 @@ double ProcessFigure(pid_t process, const char* file, int column) {
       platform::Split(*platform::ReadFile(fmt::format("/proc/{}/{}", process, file)), ' ').at(column));
 }
 
+/// Nanoseconds of processor time that a process has used, all its threads together, by its own accounting.
+double BusyNanoseconds(pid_t process) {
+  clockid_t clock{};
+  timespec used{};
+  if (clock_getcpuclockid(process, &clock) != 0 || clock_gettime(clock, &used) != 0)
+    throw std::runtime_error("cannot read the server's processor time");
+  return static_cast<double>(used.tv_sec) * 1e9 + static_cast<double>(used.tv_nsec);
+}
+
+/// A server that nobody uses, over a minute once it has started.
 void IdleServer(benchmark::State& state) {
-  constexpr int kSeconds = 4, kUserTicks = 13, kSystemTicks = 14, kResidentPages = 1;
+  constexpr int kSeconds = 60, kResidentPages = 1;
   const support::TempFolder data;
   const support::ServerProcess server(data.Path());
-  const auto busySeconds = [&server] {
-    return (ProcessFigure(server.Id(), "stat", kUserTicks) +
-            ProcessFigure(server.Id(), "stat", kSystemTicks)) /
-           static_cast<double>(sysconf(_SC_CLK_TCK));
-  };
 
   sleep(1);  // Its threads are still starting.
-  const double before = busySeconds();
+  const double before = BusyNanoseconds(server.Id());
+  const double start = platform::SystemClock().Seconds();
   for ([[maybe_unused]] auto _ : state) sleep(kSeconds);
-  bench::Report(state, {.name = "Idle server: share of a core", .unit = "%", .under = 0.5},
-                (busySeconds() - before) / kSeconds * 100);
+  const double busy = BusyNanoseconds(server.Id()) - before;
+  const double seconds = platform::SystemClock().Seconds() - start;
+  bench::Report(state, {.name = "Idle server: processor time over 60 s", .unit = "ns"}, busy);
+  bench::Report(state, {.name = "Idle server: share of a core over 60 s", .unit = "%", .under = 0.5},
+                busy / (seconds * 1e9) * 100);
   bench::Report(state, {.name = "Idle server: memory", .unit = "MiB", .under = 25},
                 ProcessFigure(server.Id(), "statm", kResidentPages) * getpagesize() / (1 << 20));
 }

@@ -89,6 +89,7 @@ void MainLoop::Draw() {
   WaitUntil(pacer_.ShowAt(Now()));
   window_.Present();
   counter.CountPicture(Now());
+  if (onPicture) onPicture();
 }
 
 double MainLoop::Now() const { return app_.DeviceClock().Seconds(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/device/frame_pacer.h"
@@ -16,6 +17,9 @@ class MainLoop {
   MainLoop(App& app, Window& window) : app_(app), window_(window) {}
 
   void Run();  ///< Until the window is closed, the process is told to stop, or the app asks to quit.
+
+  /// Comes as soon as each picture has been handed to the display, before the next frames run.
+  std::function<void()> onPicture;
 
  private:
   void Handle(const SDL_Event& event);
