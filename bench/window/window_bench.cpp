@@ -1,8 +1,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "figure.h"
@@ -22,17 +20,6 @@ namespace {
 // peak (220 MiB), and pictures at the 60 cap no further apart than that.
 constexpr double kLaunchSeconds = 0.61, kPeakMebibytes = 154, kPictureMilliseconds = 17.5;
 
-/// A local server; a port that another program took meanwhile is tried again.
-std::unique_ptr<support::ServerProcess> StartServer(const std::string& folder) {
-  for (int attempt = 1;; ++attempt) {
-    try {
-      return std::make_unique<support::ServerProcess>(folder);
-    } catch (const std::runtime_error&) {
-      if (attempt == 3) throw;
-    }
-  }
-}
-
 std::string ServerOf(const support::ServerProcess& server) {
   return "127.0.0.1:" + std::to_string(server.Port());
 }
@@ -42,13 +29,13 @@ std::string ServerOf(const support::ServerProcess& server) {
 void LaunchToMenu(benchmark::State& state) {
   bench::PrepareDisplay();
   const support::TempFolder serverData;
-  const std::unique_ptr<support::ServerProcess> server = StartServer(serverData.Path());
+  const support::ServerProcess server(serverData.Path());
   for ([[maybe_unused]] auto _ : state) {
     const support::TempFolder data, marks;
     const std::string mark = marks / "menu";
     const double start = platform::SystemClock().Seconds();
     bench::GameProcess game(bench::GameProcess::Sibling("velto"),
-                            {"--data-dir", data.Path(), "--server", ServerOf(*server), "--size", "1280x720"},
+                            {"--data-dir", data.Path(), "--server", ServerOf(server), "--size", "1280x720"},
                             {{"VELTO_MENU_MARK", mark}});
     std::optional<double> shown;
     while (!shown && platform::SystemClock().Seconds() - start < 20) {
@@ -72,10 +59,10 @@ BENCHMARK(LaunchToMenu)->Iterations(1)->Repetitions(5)->DisplayAggregatesOnly()-
 void CourseInPlay(benchmark::State& state, const std::string& map, const std::string& name) {
   bench::PrepareDisplay();
   const support::TempFolder serverData;
-  const std::unique_ptr<support::ServerProcess> server = StartServer(serverData.Path());
+  const support::ServerProcess server(serverData.Path());
   for ([[maybe_unused]] auto _ : state) {
     bench::GameProcess game(bench::GameProcess::Sibling("velto-bench"),
-                            {bench::kCoursePlayFlag, map, ServerOf(*server)});
+                            {bench::kCoursePlayFlag, map, ServerOf(server)});
     std::optional<std::string> line;
     std::string said = "the course was not played";
     while ((line = game.ReadLine(120)) && !line->starts_with("FIGURES ")) said = *line;

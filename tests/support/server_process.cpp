@@ -14,6 +14,14 @@
 namespace support {
 
 ServerProcess::ServerProcess(const std::string& dataFolder, int port, int connectionsPerAddress) {
+  // A free TCP port chosen by the server may be taken for UDP by another program: then another is chosen.
+  for (int attempt = 1; !Start(dataFolder, port, connectionsPerAddress); ++attempt) {
+    if (port != 0 || attempt == 3)
+      throw std::runtime_error(platform::BuildFolder() + "/velto-server did not start");
+  }
+}
+
+bool ServerProcess::Start(const std::string& dataFolder, int port, int connectionsPerAddress) {
   const std::string portText = std::to_string(port), shareText = std::to_string(connectionsPerAddress);
   const std::string program = platform::BuildFolder() + "/velto-server";
   int output[2];
@@ -32,9 +40,9 @@ ServerProcess::ServerProcess(const std::string& dataFolder, int port, int connec
   for (char c = 0; read(output[0], &c, 1) == 1 && c != '\n';) line += c;
   close(output[0]);
   port_ = platform::ParseInt(line.substr(line.rfind(':') + 1)).value_or(0);
-  if (port_ != 0) return;
+  if (port_ != 0) return true;
   Kill();
-  throw std::runtime_error(program + " did not start");
+  return false;
 }
 
 ServerProcess::~ServerProcess() { Stop(SIGTERM); }
