@@ -1,11 +1,14 @@
 #include "gameplay/modes/border_line.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace Calculations {
 
 float Fix(float value, int max) {
-  const double scale = std::pow(10.0, max);
+  // The same powers as std::pow gives, without its cost on every test of every racer's footprint each frame.
+  static constexpr double kPowers[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+  const double scale = max >= 0 && max < std::ssize(kPowers) ? kPowers[max] : std::pow(10.0, max);
   return static_cast<float>(std::nearbyint(static_cast<double>(value) * scale) / scale);
 }
 

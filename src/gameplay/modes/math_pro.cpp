@@ -25,6 +25,23 @@ float Angle(V a, V b) {
   return d >= 1 ? 0.0f : static_cast<float>(std::acos(d));
 }
 
+// Both check lines of a footprint test run across the level: along x at the point's z and along z at its x.
+// Beyond the edges' extent on either axis (with room for the rounding of the tests) one of them meets no
+// edge, and the test would fail; this answers that without the eight intersections.
+bool WithinReach(platform::Vec3 point, const std::vector<Line>& edges) {
+  constexpr float kRoom = 0.05f;
+  if (edges.empty()) return false;
+  platform::Vec2 least(edges.front().begin.x, edges.front().begin.z), most = least;
+  for (const Line& edge : edges) {
+    for (const platform::Vec3& end : {edge.begin, edge.end}) {
+      least = glm::min(least, platform::Vec2(end.x, end.z));
+      most = glm::max(most, platform::Vec2(end.x, end.z));
+    }
+  }
+  return point.x >= least.x - kRoom && point.x <= most.x + kRoom && point.z >= least.y - kRoom &&
+         point.z <= most.y + kRoom;
+}
+
 }  // namespace
 
 BorderInfo MathPro::Border(const platform::SceneObject& target) {
@@ -46,6 +63,7 @@ BorderInfo MathPro::Border(const platform::SceneObject& target) {
 
 bool MathPro::PointInPolygon(platform::Vec3 point, const std::vector<Line>& edjes, platform::Vec3 direction) {
   const platform::Vec3 p = Fix(point, 2);
+  if (direction == platform::kRight && !WithinReach(p, edjes)) return false;
   const Line xCheckLine(p, p + direction);
   const Line zCheckLine(p, p + platform::kForward);
   int countX = 0;
