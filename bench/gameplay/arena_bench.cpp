@@ -16,8 +16,9 @@ void Arena(benchmark::State& state, const std::string& map, const std::string& n
     const std::string command = std::filesystem::read_symlink("/proc/self/exe").string() + " " +
                                 bench::kArenaRunFlag + " " + map + " " + std::to_string(racers);
     const std::unique_ptr<FILE, int (*)(FILE*)> run(popen(command.c_str(), "r"), pclose);
-    double logic = 0, pictures = 0, slowest = 0, found = 0;
-    if (!run || std::fscanf(run.get(), "%lf %lf %lf %lf", &logic, &pictures, &slowest, &found) != 4)
+    double logic = 0, pictures = 0, slowest = 0, found = 0, alone = 0;
+    if (!run ||
+        std::fscanf(run.get(), "%lf %lf %lf %lf %lf", &logic, &pictures, &slowest, &found, &alone) != 5)
       return state.SkipWithError("the arena could not be played");
     bench::Report(state, {.name = name + ": racers", .unit = "", .atLeast = static_cast<double>(racers)},
                   found);

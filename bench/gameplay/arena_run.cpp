@@ -80,7 +80,15 @@ int RunArena(std::string_view map, int racers) {
     frames.push_back((clock.Seconds() - begun) * 1000);
   }
   const double seconds = clock.Seconds() - start;
-  fmt::print("{} {} {} {}\n", Quantile(logic, 0.5), kPictures / seconds, Quantile(frames, 0.99), Racers());
+  // The same logic with no picture between frames: what the drawing's use of the caches and cores adds.
+  std::vector<double> alone;
+  for (int frame = 0; frame < kPictures / 2; ++frame) {
+    const double begun = clock.Seconds();
+    world.Step();
+    alone.push_back((clock.Seconds() - begun) * 1000);
+  }
+  fmt::print("{} {} {} {} {}\n", Quantile(logic, 0.5), kPictures / seconds, Quantile(frames, 0.99), Racers(),
+             Quantile(alone, 0.5));
   return 0;
 }
 
