@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -29,21 +31,28 @@ void Arena(benchmark::State& state, const std::string& map, const std::string& n
     bench::Report(state, {.name = name + ": 99th percentile of a frame", .unit = "ms", .under = 25}, slowest);
   }
 }
-BENCHMARK_CAPTURE(Arena, TileFall10, "TileFall", "Tile Fall, 10 racers", 10, 0.3)
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->DisplayAggregatesOnly();
-BENCHMARK_CAPTURE(Arena, CrumbleIsle10, "CrumbleIsle", "Crumble Isle, 10 racers", 10, 0.3)
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->DisplayAggregatesOnly();
-BENCHMARK_CAPTURE(Arena, TileFall40, "TileFall", "Tile Fall, 40 racers", 40, 1.0)
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->DisplayAggregatesOnly();
-BENCHMARK_CAPTURE(Arena, CrumbleIsle40, "CrumbleIsle", "Crumble Isle, 40 racers", 40, 1.0)
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->DisplayAggregatesOnly();
+struct ArenaCase {
+  const char* map;
+  const char* name;
+  int racers;
+  double logicMilliseconds;
+};
+
+const bool registered = [] {
+  for (const ArenaCase& arena : {ArenaCase{"TileFall", "Tile Fall", 10, 0.3},
+                                 {"CrumbleIsle", "Crumble Isle", 10, 0.3},
+                                 {"TileFall", "Tile Fall", 40, 1.0},
+                                 {"CrumbleIsle", "Crumble Isle", 40, 1.0}}) {
+    const std::string name = fmt::format("{}, {} racers", arena.name, arena.racers);
+    benchmark::RegisterBenchmark(("Arena/" + name).c_str(),
+                                 [arena, name](benchmark::State& state) {
+                                   Arena(state, arena.map, name, arena.racers, arena.logicMilliseconds);
+                                 })
+        ->Iterations(1)
+        ->Repetitions(3)
+        ->DisplayAggregatesOnly();
+  }
+  return true;
+}();
 
 }  // namespace

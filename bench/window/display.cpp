@@ -1,14 +1,15 @@
 #include "window/display.h"
 
-#include <fcntl.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
+
+#include "support/spawn.h"
 
 namespace bench {
 namespace {
@@ -24,23 +25,19 @@ void StopScreen() {
 
 /// The display's number, once the X server answers; empty when none could be started.
 std::string StartScreen() {
-  int number[2];
-  if (pipe2(number, O_CLOEXEC) != 0) return "";
-  screen = fork();
-  if (screen < 0) return "";
-  if (screen == 0) {
-    prctl(PR_SET_PDEATHSIG, SIGTERM);
-    dup2(number[1], 3);  // Its one descriptor left open, where it writes its number when ready.
-    const int quiet = open("/dev/null", O_WRONLY);
-    dup2(quiet, STDERR_FILENO);
-    execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1280x720x24", "-nolisten", "tcp", "-noreset",
-           nullptr);
-    _exit(127);
+  support::Spawned child;
+  try {
+    // Its one descriptor left open, 3, is where it writes its number once it is ready.
+    child = support::Spawn("Xvfb",
+                           {"-displayfd", "3", "-screen", "0", "1280x720x24", "-nolisten", "tcp", "-noreset"},
+                           {}, 3, true);
+  } catch (const std::runtime_error&) {
+    return "";
   }
-  close(number[1]);
+  screen = child.id;
   std::string line;
-  for (char c = 0; read(number[0], &c, 1) == 1 && c != '\n';) line += c;
-  close(number[0]);
+  for (char c = 0; read(child.output, &c, 1) == 1 && c != '\n';) line += c;
+  close(child.output);
   if (line.empty()) {
     waitpid(screen, nullptr, 0);
     screen = 0;

@@ -1,41 +1,27 @@
 #include "window/game_process.h"
 
-#include <fcntl.h>
 #include <fmt/core.h>
 #include <poll.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
 
 #include "platform/base/clock.h"
 #include "platform/base/files.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
+#include "support/spawn.h"
 
 namespace bench {
 
 GameProcess::GameProcess(const std::string& program, const std::vector<std::string>& arguments,
                          const Environment& environment) {
-  int output[2];
-  if (pipe2(output, O_CLOEXEC) != 0 || (id_ = fork()) < 0)
-    throw std::runtime_error("cannot start " + program);
-  if (id_ == 0) {
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    dup2(output[1], STDOUT_FILENO);
-    for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    execv(program.c_str(), argv.data());
-    _exit(127);
-  }
-  close(output[1]);
-  output_ = output[0];
+  const support::Spawned child = support::Spawn(program, arguments, environment);
+  id_ = child.id;
+  output_ = child.output;
 }
 
 GameProcess::~GameProcess() {
@@ -64,6 +50,13 @@ std::optional<std::string> GameProcess::ReadLine(double seconds) {
     const ssize_t got = read(output_, buffer, sizeof buffer);
     if (got <= 0) return std::nullopt;
     pending_.append(buffer, static_cast<std::size_t>(got));
+  }
+}
+
+void GameProcess::Skip(double seconds) {
+  const double end = platform::SystemClock().Seconds() + seconds;
+  for (double left = seconds; left > 0; left = end - platform::SystemClock().Seconds()) {
+    if (!ReadLine(left)) usleep(static_cast<useconds_t>(std::min(left, 0.01) * 1e6));
   }
 }
 

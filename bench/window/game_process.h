@@ -23,6 +23,8 @@ class GameProcess {
 
   /// The next line it printed; none once it has ended or when the time runs out.
   std::optional<std::string> ReadLine(double seconds);
+  /// Reads for that long and forgets what it reads, so that a game that writes much is never held up.
+  void Skip(double seconds);
   /// The most memory it has held at once, in MiB; none once it has ended.
   std::optional<double> PeakMebibytes() const { return PeakMebibytesOf(id_); }
   static std::optional<double> PeakMebibytesOf(pid_t process);

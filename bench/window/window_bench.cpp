@@ -1,4 +1,3 @@
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -39,12 +38,12 @@ void LaunchToMenu(benchmark::State& state) {
                             {{"VELTO_MENU_MARK", mark}});
     std::optional<double> shown;
     while (!shown && platform::SystemClock().Seconds() - start < 20) {
-      usleep(2000);
+      game.Skip(0.002);
       if (const std::optional<std::string> text = platform::ReadFile(mark))
         shown = platform::ParseDouble(platform::Trim(*text));
     }
     if (!shown) return state.SkipWithError("the menu was not shown");
-    sleep(2);
+    game.Skip(2);
     const std::optional<double> peak = game.PeakMebibytes();
     if (!peak) return state.SkipWithError("the game ended at its menu");
     bench::Report(state, {.name = "Launch to the menu's first picture", .unit = "s", .under = kLaunchSeconds},

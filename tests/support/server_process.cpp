@@ -1,7 +1,5 @@
 #include "support/server_process.h"
 
-#include <fcntl.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +8,7 @@
 
 #include "platform/base/build_info.h"
 #include "platform/base/format.h"
+#include "support/spawn.h"
 
 namespace support {
 
@@ -22,23 +21,13 @@ ServerProcess::ServerProcess(const std::string& dataFolder, int port, int connec
 }
 
 bool ServerProcess::Start(const std::string& dataFolder, int port, int connectionsPerAddress) {
-  const std::string portText = std::to_string(port), shareText = std::to_string(connectionsPerAddress);
-  const std::string program = platform::BuildFolder() + "/velto-server";
-  int output[2];
-  if (pipe2(output, O_CLOEXEC) != 0 || (id_ = fork()) < 0)
-    throw std::runtime_error("cannot start " + program);
-  if (id_ == 0) {
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    dup2(output[1], STDOUT_FILENO);
-    execl(program.c_str(), program.c_str(), "--port", portText.c_str(), "--data-dir", dataFolder.c_str(),
-          "--connections-per-address", shareText.c_str(), nullptr);
-    _exit(1);
-  }
-
-  close(output[1]);
+  const Spawned child = Spawn(platform::BuildFolder() + "/velto-server",
+                              {"--port", std::to_string(port), "--data-dir", dataFolder,
+                               "--connections-per-address", std::to_string(connectionsPerAddress)});
+  id_ = child.id;
   std::string line;
-  for (char c = 0; read(output[0], &c, 1) == 1 && c != '\n';) line += c;
-  close(output[0]);
+  for (char c = 0; read(child.output, &c, 1) == 1 && c != '\n';) line += c;
+  close(child.output);
   port_ = platform::ParseInt(line.substr(line.rfind(':') + 1)).value_or(0);
   if (port_ != 0) return true;
   Kill();

@@ -23,7 +23,8 @@ class ServerProcess {
   std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
  private:
-  bool Start(const std::string& dataFolder, int port, int connectionsPerAddress);  ///< False when it did not come up.
+  bool Start(const std::string& dataFolder, int port,
+             int connectionsPerAddress);  ///< False when it did not come up.
   void Stop(int signal);
 
   pid_t id_ = 0;
