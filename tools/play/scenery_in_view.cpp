@@ -26,7 +26,44 @@ int InView(const std::string& name) {
   return seen;
 }
 
+/// Where on the screen the drawn objects called `name` under a parent called `parent` stand, in view.
+std::vector<platform::Vec3> PlacesInView(const std::string& parent, const std::string& name) {
+  std::vector<platform::Vec3> places;
+  const platform::Camera* camera = platform::Camera::Main();
+  if (!camera) return places;
+  for (const platform::MeshRenderer* renderer : platform::FindAll<platform::MeshRenderer>()) {
+    const platform::SceneObject& object = renderer->Object();
+    if (object.name != name || !object.Parent() || object.Parent()->name != parent || !renderer->Running())
+      continue;
+    const platform::Vec3 place = camera->WorldToScreen(object.Position());
+    if (place.z > 0) places.push_back(place);
+  }
+  return places;
+}
+
 }  // namespace
+
+void Stage::SceneryMoves(const Command& command) {
+  Current(command);
+  const std::string& path = command.words[0];
+  const auto slash = path.find('/');
+  if (slash == std::string::npos) throw ScriptError(command.line, "the scenery is named PARENT/NAME");
+  const std::string parent = path.substr(0, slash);
+  const std::string name = path.substr(slash + 1);
+  const bool expected = command.words[1] == "yes";
+  if (!expected && command.words[1] != "no") throw ScriptError(command.line, "yes or no");
+  const std::vector<platform::Vec3> before = PlacesInView(parent, name);
+  if (before.empty()) throw ScriptError(command.line, fmt::format("no \"{}\" is in view", path));
+  world_.Wait(Number(command, 2));
+  current_->Game();
+  const std::vector<platform::Vec3> after = PlacesInView(parent, name);
+  constexpr float kPixels = 2;
+  bool moved = after.size() != before.size();
+  for (std::size_t i = 0; !moved && i < after.size(); ++i)
+    moved = glm::distance(glm::vec2(after[i]), glm::vec2(before[i])) > kPixels;
+  if (moved != expected)
+    throw ScriptError(command.line, fmt::format("\"{}\" {}", path, moved ? "moved" : "stood still"));
+}
 
 void Stage::SeeScenery(const Command& command) {
   Current(command);

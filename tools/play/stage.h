@@ -67,6 +67,7 @@ class Stage {
   void SeeSign(const Command& command);
   void SeeScenery(const Command& command);
   void NotSeeScenery(const Command& command);  // In scenery_in_view.cpp.
+  void SceneryMoves(const Command& command);   // In scenery_in_view.cpp.
   void BoardTimes(const Command& command);     // In board_times.cpp.
   void Floor(const Command& command);          // In floors.cpp.
 

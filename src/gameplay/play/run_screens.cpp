@@ -6,8 +6,10 @@
 #include "gameplay/maps/maps_manager.h"
 #include "gameplay/play/gameplay_manager.h"
 #include "gameplay/play/respawn_manager.h"
+#include "platform/physics/path_mover.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/types/type.h"
+#include "platform/scene/world.h"
 #include "session/multiplier_main_manager.h"
 
 namespace Gameplay {
@@ -50,6 +52,8 @@ RespawnManager* RunScreens::Respawns() const {
 // lost to a fall is part of the run and the time spent in a pause is not.
 void RunScreens::Apply() {
   GameplayManager::HoldClock(paused_ || finished_ || held_);
+  // A pause holds the world with the clock, so that waiting in it for a moving platform gains nothing.
+  for (platform::PathMover* mover : platform::FindAll<platform::PathMover>()) mover->held = paused_;
   if (platform::SceneObject* player = GameplayManager::LocalPlayer()) {
     if (auto* body = player->Get<CharacterModule::CharacterManager>())
       body->SetIsPaused(dead_ || paused_ || finished_ || held_);

@@ -15,7 +15,8 @@ void PathMover::Describe(Type<PathMover>& type) {
       .Field("seconds", &PathMover::seconds)
       .Field("pause", &PathMover::pause)
       .Field("phase", &PathMover::phase)
-      .Field("spin", &PathMover::spin);
+      .Field("spin", &PathMover::spin)
+      .Field("held", &PathMover::held);
 }
 
 void PathMover::OnStart() {
@@ -25,6 +26,7 @@ void PathMover::OnStart() {
 }
 
 void PathMover::OnUpdate() {
+  if (held) return;
   elapsed_ += Time::Delta();
   Object().SetLocalPosition(home_ + OffsetAt(elapsed_));
   Object().SetLocalRotation(homeRotation_ * FromEuler(glm::mod(glm::dvec3(spin) * elapsed_, 360.0)));

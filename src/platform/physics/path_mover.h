@@ -7,7 +7,7 @@
 namespace platform {
 
 /// Takes a platform along a path and back again, and turns it. Where it is depends only on how long it
-/// has been running.
+/// has been running and not held.
 class PathMover : public Component {
  public:
   static void Describe(Type<PathMover>& type);
@@ -20,6 +20,7 @@ class PathMover : public Component {
   float pause = 0;         ///< Seconds at each stop.
   float phase = 0;         ///< How much of the round trip is over at the start, from 0 to 1.
   Vec3 spin;               ///< Degrees a second.
+  bool held = false;       ///< Stands where it is, and its time does not run.
 
  private:
   Vec3 OffsetAt(double time) const;
