@@ -70,7 +70,10 @@ TEST_F(Market, PricesAndDiscounts) {
   for (const Case& row : std::vector<Case>{{CostType::soft, 200, "", false, 200, "200"},
                                            {CostType::soft, 200, "150", true, 150, "150"},
                                            {CostType::soft, 200, "free", false, 200, "200"},
-                                           {CostType::energy, 5, "9.7", true, 9.7F, "9.7"},
+                                           {CostType::energy, 10, "9.7", true, 9.7F, "9.7"},
+                                           // A discount never raises a price.
+                                           {CostType::energy, 5, "9.7", false, 5, "5"},
+                                           {CostType::soft, 200, "200", false, 200, "200"},
                                            {CostType::ad, 0, "", false, 0, ""},
                                            {CostType::real, 99, "", false, 99, "Unavailable"}}) {
     const MarketItem product = Product(row.type, row.cost, row.discount);
@@ -115,9 +118,9 @@ TEST_F(Market, APurchaseIsPaidThenHeardByItsOwnCallbacksAndTheLivingListeners) {
   EXPECT_EQ(Soft(), 0);
 
   CurrencyMain::UpdateCurrency(CostType::soft, CurrencyUpdateType::Replace, 9, SavePriority::NotImportant);
-  Buy(Product(CostType::soft, 0, "9.7"));
+  Buy(Product(CostType::soft, 20, "9.7"));
   CurrencyMain::UpdateCurrency(CostType::soft, CurrencyUpdateType::Replace, 10, SavePriority::NotImportant);
-  Buy(Product(CostType::soft, 0, "9.7"));
+  Buy(Product(CostType::soft, 20, "9.7"));
   EXPECT_EQ(Soft(), 1);
   Buy(Product(CostType::real, 1));
   Buy(Product(CostType::energy, 3));
@@ -226,10 +229,12 @@ TEST_F(Market, ABadgeShowsTheOldPriceAndTheShareSaved) {
   EXPECT_EQ(text("Old"), "2\u03360\u03360\u0336");
   EXPECT_EQ(text("Share"), "-25%");
   EXPECT_EQ(text("Price"), "150");
-  badge.TryGenerate(Product(CostType::soft, 0, "0"));
-  EXPECT_EQ(text("Share"), "");
   Step();
-  EXPECT_FALSE(tile.Find("Old")->Active()) << "an endless discount has no time to count";
+  // An endless discount keeps its badge; only the time left, which it has none of, is hidden.
+  EXPECT_TRUE(tile.Find("Old")->Active());
+  EXPECT_FALSE(tile.Find("Clock")->Active());
+  badge.TryGenerate(Product(CostType::soft, 200, "250"));
+  EXPECT_FALSE(tile.Find("Share")->Active()) << "a higher price is no discount";
   badge.TryGenerate(Product(CostType::soft, 200, "none"));
   EXPECT_FALSE(tile.Find("Share")->Active());
 }

@@ -59,6 +59,16 @@ TEST_F(ShippedEconomy, EveryIdAndIconResolves) {
   EXPECT_EQ(RankAndExperience::RanksData::Storage().ranks.size(), 10);
 }
 
+TEST_F(ShippedEconomy, EveryDiscountLowersItsPrice) {
+  int discounts = 0;
+  for (const MarketItem& product : Marketplace::MarketplaceItems::Items()) {
+    if (product.discountInfo.empty()) continue;
+    ++discounts;
+    EXPECT_LT(std::stof(product.discountInfo), static_cast<float>(product.cost)) << product.id;
+  }
+  EXPECT_GT(discounts, 0);
+}
+
 TEST_F(ShippedEconomy, EveryProductGrantsWithoutAFault) {
   for (const MarketItem& product : Marketplace::MarketplaceItems::Items()) {
     Utility::SavingStorage::RemoveAll();

@@ -1,6 +1,7 @@
 #include "economy/market/discount_ui.h"
 
 #include "core/ui/text/runtime_text_style_changing.h"
+#include "economy/market/marketplace_items.h"
 #include "platform/base/format.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/types/type.h"
@@ -11,7 +12,8 @@ namespace Marketplace {
 VELTO_COMPONENT(DiscountUI);
 
 void DiscountUI::Describe(platform::Type<DiscountUI>& type) {
-  type.Field("prefix", &DiscountUI::prefix)
+  type.Field("product", &DiscountUI::product)
+      .Field("prefix", &DiscountUI::prefix)
       .Field("renderers", &DiscountUI::renderers)
       .Field("oldPrice", &DiscountUI::oldPrice)
       .Field("percentage", &DiscountUI::percentage)
@@ -47,12 +49,24 @@ void DiscountUI::Generate(const std::optional<MarketItem>& info, platform::Text*
                   "%"
             : "";
   }
-  if (timer) countTimer = true;
+  // A discount without an end has no time to count down; its badge stays.
+  if (timer) timer->Object().SetActive(localInfo->discountTime > 0);
+  if (timer) countTimer = localInfo->discountTime > 0;
+}
+
+std::optional<MarketItem> DiscountUI::OwnProduct() const {
+  if (localInfo || product.empty()) return std::nullopt;
+  const MarketItem* found = MarketplaceItems::GetBaseProduct(product);
+  return found ? std::optional(*found) : std::nullopt;
+}
+
+void DiscountUI::OnStart() {
+  if (!product.empty() && !localInfo) Generate(OwnProduct(), nullptr, "{0}");
 }
 
 void DiscountUI::Activate() {
   activatedLocal = true;
-  Generate(std::nullopt, nullptr, "{0}");
+  Generate(OwnProduct(), nullptr, "{0}");
 }
 
 void DiscountUI::DisableDiscount() {

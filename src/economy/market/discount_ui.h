@@ -28,6 +28,14 @@ class DiscountUI : public platform::Component {
 
   void OnUpdate() override;
 
+  void OnStart() override;
+
+ private:
+  std::optional<MarketItem> OwnProduct() const;
+
+ public:
+  /// A badge placed by itself, away from any tile, shows the discount of this market product.
+  std::string product;
   std::string prefix = "-";
   std::vector<platform::Ref<platform::SceneObject>> renderers;  ///< Shown while a discount runs.
   platform::Ref<platform::Text> oldPrice;

@@ -26,14 +26,17 @@ std::string MarketItem::description() const {
   return _description.empty() ? SectionItemBase::description() : _description;
 }
 
+// A discounted price that is not below the price is no discount, whatever the catalogue says.
 bool MarketItem::DiscountActivated() const {
-  return !discountInfo.empty() && platform::ParseFloat(discountInfo).has_value() &&
-         (discountTime <= 0 || TimeLeft() > 0);
+  const std::optional<float> discounted =
+      discountInfo.empty() ? std::nullopt : platform::ParseFloat(discountInfo);
+  return discounted && *discounted < static_cast<float>(cost) && (discountTime <= 0 || TimeLeft() > 0);
 }
 
 void MarketItem::SetDiscountActivated(bool value) const {
   if (!value || platform::Preferences::Has(DiscountKey())) return;
   platform::Preferences::Set(DiscountKey(), platform::Json(Helpers::ServerTimePinger::GetDateTime().ToIso()));
+  platform::Preferences::Flush();
 }
 
 double MarketItem::TimeLeft() const {
