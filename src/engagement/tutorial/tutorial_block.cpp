@@ -1,7 +1,10 @@
 #include "engagement/tutorial/tutorial_block.h"
 
 #include "engagement/tutorial/tutorial_manager.h"
+#include "gameplay/play/gameplay_manager.h"
 #include "platform/scene/types/type.h"
+#include "race/rules/race_game_manager.h"
+#include "session/multiplier_main_manager.h"
 
 namespace TutorialSystem {
 
@@ -43,7 +46,26 @@ void TutorialBlock::InvokeButton(platform::Ref<platform::Button> button) {
 }
 
 void TutorialStepTrigger::Describe(platform::Type<TutorialStepTrigger>& type) {
-  type.Field("onStarted", &TutorialStepTrigger::onStarted);
+  type.Field("onStarted", &TutorialStepTrigger::onStarted)
+      .Field("outsideRaces", &TutorialStepTrigger::outsideRaces);
+}
+
+void TutorialStepTrigger::OnStart() {
+  if (outsideRaces) {
+    StartRoutine(RaiseOnceOnTheMap());
+  } else {
+    onStarted.Invoke();
+  }
+}
+
+// A race's rules wake with the map, so that only a player on the map can tell a race from a course.
+platform::Routine TutorialStepTrigger::RaiseOnceOnTheMap() {
+  while (!Gameplay::GameplayManager::LocalPlayer()) co_await platform::NextFrame();
+  const MultiplierSystem::RaceGameManager* race = MultiplierSystem::RaceGameManager::Instance();
+  const bool racing =
+      MultiplierSystem::MultiplierMainManager::CurrentMode() == MultiplierSystem::RoomType::race ||
+      (race && race->Running());
+  if (!racing) onStarted.Invoke();
 }
 
 }  // namespace TutorialSystem

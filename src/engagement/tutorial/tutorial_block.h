@@ -5,6 +5,7 @@
 
 #include "core/events/bool_event_group.h"
 #include "platform/scene/component.h"
+#include "platform/scene/routine.h"
 #include "platform/ui/controls/button.h"
 
 namespace TutorialSystem {
@@ -32,9 +33,15 @@ class TutorialBlock : public platform::Component {
 class TutorialStepTrigger : public platform::Component {
  public:
   static void Describe(platform::Type<TutorialStepTrigger>& type);
-  void OnStart() override { onStarted.Invoke(); }
+  void OnStart() override;
 
   platform::Event<> onStarted;
+  /// On a run's screen: raise only once the player is on the map, and never in a race or an arena, whose
+  /// course teaches nothing of a first run.
+  bool outsideRaces = false;
+
+ private:
+  platform::Routine RaiseOnceOnTheMap();
 };
 
 }  // namespace TutorialSystem
