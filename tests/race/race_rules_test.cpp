@@ -84,6 +84,20 @@ TEST_F(RaceRules, APlayerWhoComesBetweenRacesRacesTheNext) {
   EXPECT_EQ(Info("cid").SpectatorsCount, 0);
 }
 
+TEST_F(RaceRules, APlayerWhoComesInTheFinishPhaseIsToldItRacesTheNext) {
+  AtTheStart({"ann", "bob"});
+  Finish("ann");
+  Race("cid");
+  ASSERT_EQ(RoomOf("cid"), RoomOf("ann"));
+  world.Wait(0.5);
+  EXPECT_TRUE(Info("cid").participants.back().spectator) << "listed to watch";
+  world.Player("cid");
+  EXPECT_THAT(platform::VisibleTexts(), testing::Contains("This race is on: you race the next one"));
+  world.Player("bob");
+  EXPECT_THAT(platform::VisibleTexts(),
+              testing::Not(testing::Contains(testing::HasSubstr("This race is on"))));
+}
+
 TEST_F(RaceRules, NobodyCanJoinARaceThatRuns) {
   AtTheStart({"ann", "bob"});
   Race("cid");

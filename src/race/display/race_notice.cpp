@@ -1,11 +1,14 @@
 #include "race/display/race_notice.h"
 
+#include <algorithm>
+
 #include "gameplay/maps/maps_manager.h"
 #include "platform/base/format.h"
 #include "platform/scene/app.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/types/type.h"
 #include "platform/ui/text.h"
+#include "race/rules/race_game_manager.h"
 
 namespace MultiplierSystem {
 
@@ -39,8 +42,15 @@ void RaceNotice::ShowText(const std::string& text) {
   left_ = showSeconds;
 }
 
+// Coming in during the last seconds before a start still makes a racer of this one: only one who was listed
+// to watch is told so.
 void RaceNotice::ShowJoined(bool raceWaits) {
-  if (!raceWaits) ShowText(joinedRunningText);
+  const RaceGameManager::RaceInfo* info = RaceGameManager::Info();
+  const bool racing =
+      info && std::ranges::any_of(info->participants, [](const RaceRecord::Participant& participant) {
+        return participant.IsLocal() && !participant.spectator;
+      });
+  if (!raceWaits && !racing) ShowText(joinedRunningText);
 }
 
 void RaceNotice::Hide() {
