@@ -44,7 +44,7 @@ const std::shared_ptr<Texture>& Camera::Target() {
   if (!HasTarget()) {
     target_ = nullptr;
   } else if (!target_ || target_->Size() != textureSize) {
-    target_ = std::make_shared<Texture>(textureSize);
+    target_ = std::make_shared<Texture>(Texture::Drawn(textureSize));
   }
   return target_;
 }

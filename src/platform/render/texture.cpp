@@ -17,8 +17,17 @@ Texture Texture::Prepared(std::string fileName, Vec2i size) {
   return texture;
 }
 
+Texture Texture::Drawn(Vec2i size) {
+  Texture texture({0, 0});
+  texture.size_ = size;
+  texture.drawn_ = true;
+  return texture;
+}
+
 const std::vector<std::uint8_t>& Texture::Pixels() const {
-  if (!preparedFile_.empty()) throw std::logic_error("the pixels of " + preparedFile_ + " are only drawn");
+  if (!InMemory())
+    throw std::logic_error("the pixels of " + (drawn_ ? "a camera's picture" : preparedFile_) +
+                           " are only drawn");
   return pixels_;
 }
 

@@ -22,11 +22,14 @@ class Texture {
   /// A picture that the build prepared for drawing in the asset file `fileName` (see prepared_texture.h). Its
   /// pixels stay in the file: the renderer reads them to upload them, and nothing else may ask for them.
   static Texture Prepared(std::string fileName, Vec2i size);
+  /// A picture that a camera draws on the GPU, which has no pixels in memory either.
+  static Texture Drawn(Vec2i size);
 
   Vec2i Size() const { return size_; }
   const std::vector<std::uint8_t>& Pixels() const;
   std::vector<std::uint8_t>& EditPixels();
   const std::string& PreparedFile() const { return preparedFile_; }  ///< Empty for a picture in memory.
+  bool InMemory() const { return preparedFile_.empty() && !drawn_; }
   int Version() const { return version_; }
 
   Color At(Vec2i place) const;  ///< From the top left.
@@ -38,6 +41,7 @@ class Texture {
   Vec2i size_;
   std::vector<std::uint8_t> pixels_;
   std::string preparedFile_;
+  bool drawn_ = false;
   int version_ = 0;
 };
 

@@ -22,6 +22,12 @@ void UploadLevel(int level, Vec2i size, const void* pixels) {
   glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
+void UploadBlank() {
+  const Pixel blank{};
+  UploadLevel(0, {1, 1}, blank.data());
+  SetSampling(1);
+}
+
 /// Each level a band of rows at a time, so that no more than a band is held besides GL's copy.
 bool UploadLevels(const std::string& file, const PreparedLayout& layout, std::string* error) {
   constexpr std::size_t kBandBytes = 1 << 20;
@@ -56,16 +62,19 @@ void UploadPrepared(const Texture& texture) {
   if (layout && layout->sizes.front() == texture.Size() && UploadLevels(file, *layout, &error)) return;
 
   LogError(file + ": " + error);
-  const Pixel blank{};
-  UploadLevel(0, {1, 1}, blank.data());
-  SetSampling(1);
+  UploadBlank();
 }
 
-void Upload(const Texture& texture) {
+/// An edited picture (a page of glyphs, say) is written over its old storage rather than given new storage.
+void Upload(const Texture& texture, bool again) {
   if (!texture.PreparedFile().empty()) return UploadPrepared(texture);
+  if (!texture.InMemory()) return UploadBlank();  // a camera's picture, before the camera drew it
   std::vector<std::uint8_t> pixels = texture.Pixels();
   Premultiply(pixels);
-  UploadLevel(0, texture.Size(), pixels.data());
+  const Vec2i size = texture.Size();
+  if (again)
+    return glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  UploadLevel(0, size, pixels.data());
   SetSampling(1);
 }
 
@@ -74,8 +83,8 @@ void Upload(const Texture& texture) {
 void TextureCache::Bind(const std::shared_ptr<Texture>& texture) {
   Entry& entry = entries_[texture];
   glBindTexture(GL_TEXTURE_2D, entry.target ? entry.target->Picture() : entry.name);
-  if (!entry.target && std::exchange(entry.version, texture->Version()) != texture->Version())
-    Upload(*texture);
+  if (entry.target || entry.version == texture->Version()) return;
+  Upload(*texture, std::exchange(entry.version, texture->Version()) >= 0);
 }
 
 RenderTarget& TextureCache::TargetFor(const std::shared_ptr<Texture>& texture) {
