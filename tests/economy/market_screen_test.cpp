@@ -107,8 +107,8 @@ TEST_F(MarketScreen, ATileShowsItsPriceOrTheTimeUntilItCanBeBoughtAgain) {
   EXPECT_EQ(tile("blue")->costField->text, "50");
   EXPECT_EQ(tile("blue")->costField->align, platform::TextAlign::right);
   EXPECT_TRUE(tile("blue")->currencyObject->Active());
-  EXPECT_FALSE(tile("blue_video")->currencyObject->Active());
-  EXPECT_EQ(tile("blue_video")->costField->align, platform::TextAlign::center);
+  EXPECT_TRUE(tile("blue_video")->currencyObject->Active()) << "the video's mark";
+  EXPECT_FALSE(tile("blue_video")->costField->text.empty());
 
   MarketplaceMain::TryBuyItem(Product("free_blue"), {}, {});
   Wait(1);

@@ -51,12 +51,19 @@ void MarketItemUI::GenerateUI(const std::any& info) {
   if (button) button->interactable = true;
   if (costField) costField->text = platform::Format(costFormat, {product->CalculatedCostFormated()});
   if (discount) discount->Generate(*product, costField.Get(), costFormat);
+  // A tile tells how it is paid for: coins, a video, or nothing at all.
+  const bool video = product->costType == CostType::ad;
+  const bool free = product->costType == CostType::soft && product->CalculatedCostFormated() == "0";
+  if (costField && video)
+    costField->text = product->buyButtonDescription.empty() ? "Watch" : product->buyButtonDescription;
+  if (costField && free) costField->text = "Free";
   if (currencyObject) {
-    const bool soft = product->costType == CostType::soft;
-    currencyObject->SetActive(soft);
-    if (soft && currencyIcon)
-      currencyIcon->sprite = Utility::IconsLoader::GetIcon(Utility::IconType::MarketItem, "soft");
-    const auto align = soft ? platform::TextAlign::right : platform::TextAlign::center;
+    const bool soft = product->costType == CostType::soft && !free;
+    currencyObject->SetActive(soft || video);
+    if ((soft || video) && currencyIcon)
+      currencyIcon->sprite =
+          Utility::IconsLoader::GetIcon(Utility::IconType::MarketItem, video ? "rewarded_video" : "soft");
+    const auto align = soft || video ? platform::TextAlign::right : platform::TextAlign::center;
     if (costField) costField->align = align;
     if (discount && discount->oldPrice) discount->oldPrice->align = align;
   }

@@ -25,8 +25,9 @@ constexpr char kColour[] = "<color=\"#00FA9A\">";
 constexpr char kColourEnd[] = "</Color>";
 
 // The coloured words, then the price when there is one.
+// A free product's button says what it does, "Open", and no price of 0.
 std::string Label(const std::string& words, const std::string& price) {
-  return kColour + words + kColourEnd + (price.empty() ? "" : " " + price);
+  return kColour + words + kColourEnd + (price.empty() || price == "0" ? "" : " " + price);
 }
 
 MessageButton Button(std::string name, std::function<void()> action) {
@@ -110,7 +111,7 @@ void QZMarketplaceUI::GenerateMarketDisplay(const MarketItem& info, float closeD
   for (const MarketItem& variation : info.itemVariations) {
     if (variation.costType == CostType::ad && !videoReady) continue;
     buttons.push_back(PurchaseButton(variation,
-                                     Label(variation.buyButtonDescription + " " + variation.description(),
+                                     Label(variation.buyButtonDescription + " " + variation.displayName(),
                                            variation.CalculatedCostFormated()),
                                      info, onSuccess, onFailed));
   }
