@@ -20,6 +20,11 @@ platform::Type<T>& IdentityFields(platform::Type<T>& type) {
       .Field("deviceID", static_cast<Text>(&Identified::deviceID));
 }
 
+template <class T>
+platform::Type<T>& DataFields(platform::Type<T>& type) {
+  return IdentityFields(type).Field("data", static_cast<std::string T::*>(&WithData::data));
+}
+
 template <class Body>
 platform::Json Make(const std::string& data) {
   Body body;
@@ -35,11 +40,16 @@ std::string AccountId() {
   return id == "0" || id == "editor_id" ? "" : id;
 }
 
-void Identified::BuildIdentity() {
+void Identified::Builder(const std::string&) {
   Version = platform::BuildVersion();
   socialID = AccountId();
   socialType = socialID.empty() ? "none" : std::string(platform::EnumName(SocialTypes::gplayid));
   deviceID = platform::DeviceId();
+}
+
+void WithData::Builder(const std::string& Data) {
+  Identified::Builder(Data);
+  data = Data;
 }
 
 void GetSettings::Describe(platform::Type<GetSettings>& type) {
@@ -48,63 +58,34 @@ void GetSettings::Describe(platform::Type<GetSettings>& type) {
 void GetSettings::Builder(const std::string&) { Version = platform::BuildVersion(); }
 
 void GetUserInfo::Describe(platform::Type<GetUserInfo>& type) { IdentityFields(type); }
-void GetUserInfo::Builder(const std::string&) { BuildIdentity(); }
-
 void GetAllLeaderboardsUser::Describe(platform::Type<GetAllLeaderboardsUser>& type) { IdentityFields(type); }
-void GetAllLeaderboardsUser::Builder(const std::string&) { BuildIdentity(); }
+void Session::Describe(platform::Type<Session>& type) { DataFields(type); }
+void GetLeaderboard::Describe(platform::Type<GetLeaderboard>& type) { DataFields(type); }
+void GetLeaderboardUser::Describe(platform::Type<GetLeaderboardUser>& type) { DataFields(type); }
+void SetLeaderboardValue::Describe(platform::Type<SetLeaderboardValue>& type) { DataFields(type); }
 
 void SendUserInfo::Describe(platform::Type<SendUserInfo>& type) {
   IdentityFields(type).Field("Name", &SendUserInfo::Name).Field("data", &SendUserInfo::data);
 }
 void SendUserInfo::Builder(const std::string& Data) {
-  BuildIdentity();
+  Identified::Builder(Data);
   data = Data;
   Name = SocialApiMain::GetLocalUserName();
-}
-
-void Session::Describe(platform::Type<Session>& type) { IdentityFields(type).Field("data", &Session::data); }
-void Session::Builder(const std::string& Data) {
-  BuildIdentity();
-  data = Data;
-}
-
-void GetLeaderboard::Describe(platform::Type<GetLeaderboard>& type) {
-  IdentityFields(type).Field("data", &GetLeaderboard::data);
-}
-void GetLeaderboard::Builder(const std::string& Data) {
-  BuildIdentity();
-  data = Data;
-}
-
-void GetLeaderboardUser::Describe(platform::Type<GetLeaderboardUser>& type) {
-  IdentityFields(type).Field("data", &GetLeaderboardUser::data);
-}
-void GetLeaderboardUser::Builder(const std::string& Data) {
-  BuildIdentity();
-  data = Data;
-}
-
-void SetLeaderboardValue::Describe(platform::Type<SetLeaderboardValue>& type) {
-  IdentityFields(type).Field("data", &SetLeaderboardValue::data);
-}
-void SetLeaderboardValue::Builder(const std::string& Data) {
-  BuildIdentity();
-  data = Data;
 }
 
 void GetScriptables::Describe(platform::Type<GetScriptables>& type) {
   IdentityFields(type).Field("data_key", &GetScriptables::data_key);
 }
 void GetScriptables::Builder(const std::string& Data) {
-  BuildIdentity();
+  Identified::Builder(Data);
   data_key = Data.empty() ? "all" : Data;
 }
 
 void SendPushToken::Describe(platform::Type<SendPushToken>& type) {
   IdentityFields(type).Field("PushToken", &SendPushToken::PushToken);
 }
-void SendPushToken::Builder(const std::string&) {
-  BuildIdentity();
+void SendPushToken::Builder(const std::string& Data) {
+  Identified::Builder(Data);
   PushToken = platform::Slot<PushTokenHook>().UserToken();
 }
 

@@ -25,13 +25,18 @@ struct Identified {
   /// How the backend knows a signed-in player; only the first is ever written.
   enum class SocialTypes { gplayid, iosid };
 
+  void Builder(const std::string& Data);
+
   std::string Version = "0";
   std::string socialType = "gplayid";
   std::string socialID;
   std::string deviceID;
+};
 
- protected:
-  void BuildIdentity();
+/// A body that carries its payload as the text `data`.
+struct WithData : Identified {
+  void Builder(const std::string& Data);
+  std::string data;
 };
 
 struct GetSettings {
@@ -42,12 +47,10 @@ struct GetSettings {
 
 struct GetUserInfo : Identified {
   static void Describe(platform::Type<GetUserInfo>& type);
-  void Builder(const std::string& Data);
 };
 
 struct GetAllLeaderboardsUser : Identified {
   static void Describe(platform::Type<GetAllLeaderboardsUser>& type);
-  void Builder(const std::string& Data);
 };
 
 struct SendUserInfo : Identified {
@@ -57,29 +60,21 @@ struct SendUserInfo : Identified {
   std::string data;  ///< The whole save document.
 };
 
-struct Session : Identified {
+struct Session : WithData {
   Session() { socialType = "none"; }
   static void Describe(platform::Type<Session>& type);
-  void Builder(const std::string& Data);
-  std::string data;
 };
 
-struct GetLeaderboard : Identified {
+struct GetLeaderboard : WithData {
   static void Describe(platform::Type<GetLeaderboard>& type);
-  void Builder(const std::string& Data);
-  std::string data;
 };
 
-struct GetLeaderboardUser : Identified {
+struct GetLeaderboardUser : WithData {
   static void Describe(platform::Type<GetLeaderboardUser>& type);
-  void Builder(const std::string& Data);
-  std::string data;
 };
 
-struct SetLeaderboardValue : Identified {
+struct SetLeaderboardValue : WithData {
   static void Describe(platform::Type<SetLeaderboardValue>& type);
-  void Builder(const std::string& Data);
-  std::string data;
 };
 
 struct GetScriptables : Identified {
