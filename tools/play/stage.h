@@ -61,6 +61,7 @@ class Stage {
   void Background(const Command& command);      // In away.cpp.
   void ServerLogs(const Command& command);      // In server_logs.cpp.
   void HoldsClipboard(const Command& command);  // In clipboard.cpp.
+  void OpenedAddress(const Command& command);   // In opened.cpp.
   void SeePlayers(const Command& command);      // In players_in_view.cpp.
   void SeeMoved(const Command& command);
   void SeeWearing(const Command& command);

@@ -80,6 +80,8 @@ const std::vector<Verb>& Verbs() {
       {"copy-account", "NAME", "this player's device gets a copy of NAME's account", 1, 1,
        &Stage::CopyAccount},
       {"clipboard", "\"TEXT\"", "the clipboard holds TEXT", 1, 1, &Stage::HoldsClipboard},
+      {"opened", "\"TEXT\"", "the game handed the desktop an address that holds TEXT", 1, 1,
+       &Stage::OpenedAddress},
       {"tamper-chat", "forge \"TEXT\" | erase | flood COUNT",
        "this player's game writes the room's chat as a cheat's would: the others' lines and one in another's "
        "name read TEXT, no lines, or COUNT long lines at once",
