@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/realtime/views/network_view.h"
 #include "platform/scene/assets/template.h"
 #include "platform/scene/types/type.h"
@@ -47,14 +49,14 @@ class ChatWorld : public session_test::SessionWorldTest {
   }
 
   /// Writes the chat's package straight to the others, as no honest game would.
-  void Write(const std::string& name, const std::vector<Message>& messages) {
+  void Write(const std::string& name, const std::vector<Message>& messages, double wait = 0.5) {
     world.Player(name);
     const ChatingManager::MessagesStorage history{messages};
     const RoomUpdatesController::PackageGroup group{
         {{ChatingManager::kPackageId, platform::ToJson(history).Dump()}}};
     RoomUpdatesController::Instance()->Object().Get<platform::realtime::NetworkView>()->Call(
         "RoomPackagesUpdated", platform::realtime::RpcTarget::Others, {platform::ToJson(group).Dump()});
-    world.Wait(0.5);
+    world.Wait(wait);
   }
 
   MultiplierSystem::UserInfo User(const std::string& name) {
@@ -103,6 +105,31 @@ TEST_F(ChatWorld, NoWriteChangesOrTakesAwayAnothersLinesOrSpeaksInTheirName) {
                                           cid + ": spam",
                                           User("bob").name + ": see you"};
   for (const std::string name : {"ann", "bob", "dan"}) EXPECT_EQ(Lines(name), expected) << name;
+}
+
+// Each write as an honest one looks, only far too many: the others take them at a pace that people type,
+// and one player's lines never push out all of theirs.
+TEST_F(ChatWorld, AFloodOfWritesIsTakenOnlyAtAPaceAndLeavesTheOthersLines) {
+  InTheRoom({"ann", "bob", "cid"});
+  Say("ann", "meet at the ramp");
+  Say("bob", "on my way");
+  std::vector<Message> flood;
+  for (int i = 0; i < 60; ++i) {
+    flood.push_back({5000 + i, User("cid"), "spam " + std::to_string(i)});
+    Write("cid", flood, 0.05);
+  }
+  world.Wait(ChatingManager::kPaceSeconds);
+  Say("cid", "sorry");
+  for (const std::string name : {"ann", "bob"}) {
+    const std::vector<std::string> lines = Lines(name);
+    EXPECT_THAT(lines, testing::Contains(User("ann").name + ": meet at the ramp")) << name;
+    EXPECT_THAT(lines, testing::Contains(User("bob").name + ": on my way")) << name;
+    const auto spam = std::ranges::count_if(
+        lines, [](const std::string& line) { return line.find(": spam ") != line.npos; });
+    EXPECT_LE(static_cast<std::size_t>(spam), ChatingManager::kLinesPerPace)
+        << name << " took no more than a pace of the flood";
+    EXPECT_EQ(lines.back(), User("cid").name + ": sorry") << name << " hears cid again once the pace allows";
+  }
 }
 
 TEST_F(ChatWorld, TheHistoryKeepsTheLatestLinesAndEverySendStillGoesThrough) {

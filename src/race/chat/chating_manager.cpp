@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <deque>
 #include <limits>
+#include <map>
 
 #include "core/events/event_keys.h"
 #include "core/events/ges_main.h"
@@ -21,10 +23,16 @@ namespace {
 namespace Keys = GlobalEventSystem::Keys;
 using GlobalEventSystem::ges_Main;
 
+// The latest lines, yet no more than a share of them from one player, so that one who floods the chat pushes
+// out only their own older lines.
 void KeepLatest(ChatingManager::MessagesStorage& history) {
-  auto& messages = history.messages;
-  if (messages.size() > ChatingManager::kMaxMessages)
-    messages.erase(messages.begin(), messages.end() - ChatingManager::kMaxMessages);
+  std::map<int, std::size_t> perSender;
+  std::vector<ChatingManager::Message> kept;
+  for (auto line = history.messages.rbegin();
+       line != history.messages.rend() && kept.size() < ChatingManager::kMaxMessages; ++line) {
+    if (++perSender[line->sender.id] <= ChatingManager::kMaxLinesPerSender) kept.push_back(std::move(*line));
+  }
+  history.messages.assign(std::make_move_iterator(kept.rbegin()), std::make_move_iterator(kept.rend()));
 }
 
 /// Cut at a character's start, so that a long line stays readable text.
@@ -117,7 +125,8 @@ void ChatingManager::RoomInfoUpdated(RoomUpdatesController::Info& info, bool fir
   if (!parsed) {
     platform::LogWarning(
         fmt::format("Ignored an unreadable chat history from actor {}: {}", package->writer, error));
-  } else if (std::vector<Message> fresh = NewLines(*parsed, *package, info); !fresh.empty()) {
+  } else if (std::vector<Message> fresh = NewLines(*parsed, *package, info, firstInitialization);
+             !fresh.empty()) {
     std::ranges::copy(fresh, std::back_inserter(_data.messages));
     for (const Message& message : fresh) seen_.insert(message.messageId);
     KeepLatest(_data);
@@ -132,10 +141,15 @@ void ChatingManager::RoomInfoUpdated(RoomUpdatesController::Info& info, bool fir
   package->value = platform::ToJson(_data).Dump();
 }
 
+// A newcomer takes the whole history at once; after that, one player's lines come at a pace that people type.
 std::vector<ChatingManager::Message> ChatingManager::NewLines(
     const MessagesStorage& parsed, const RoomUpdatesController::InfoPackage& package,
-    const RoomUpdatesController::Info& info) const {
+    const RoomUpdatesController::Info& info, bool firstInitialization) {
   const bool vouched = package.writer == MultiplierMainManager::Master().id;
+  const bool paced = !firstInitialization && package.writer != MultiplierMainManager::LocalUser().id;
+  std::deque<double>& recent = recentLines_[package.writer];
+  const double now = platform::Time::Now();
+  while (!recent.empty() && recent.front() <= now - kPaceSeconds) recent.pop_front();
   const std::string writerName = WriterName(info, package.writer);
   std::vector<Message> fresh;
   std::size_t refused = 0;
@@ -143,11 +157,13 @@ std::vector<ChatingManager::Message> ChatingManager::NewLines(
     const bool known = seen_.contains(message.messageId) ||
                        std::ranges::find(fresh, message.messageId, &Message::messageId) != fresh.end();
     if (known) continue;
-    if (!vouched &&
-        (message.sender.id != package.writer || writerName.empty() || fresh.size() == kMaxLinesPerWrite)) {
+    if ((!vouched &&
+         (message.sender.id != package.writer || writerName.empty() || fresh.size() == kMaxLinesPerWrite)) ||
+        (paced && recent.size() >= kLinesPerPace)) {
       ++refused;
       continue;
     }
+    if (paced) recent.push_back(now);
     Message line = message;
     if (!vouched) line.sender.name = writerName;
     line.content = Bounded(std::move(line.content));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,6 +40,10 @@ class ChatingManager : public platform::Component, public IRoomUpdateListener {
   static constexpr std::size_t kMaxContentBytes = 200;
   /// Lines that one write of another player may add: an honest write adds one.
   static constexpr std::size_t kMaxLinesPerWrite = 3;
+  static constexpr std::size_t kMaxLinesPerSender = kMaxMessages / 2;  ///< Of the history.
+  /// How many lines another player may add in so many seconds.
+  static constexpr std::size_t kLinesPerPace = 20;
+  static constexpr double kPaceSeconds = 10;
   static constexpr char kActivationKey[] = "ChatActivationState";
 
   static void Describe(platform::Type<ChatingManager>& type);
@@ -63,10 +69,13 @@ class ChatingManager : public platform::Component, public IRoomUpdateListener {
   /// The lines of the package that its writer may add, in the writer's name.
   std::vector<Message> NewLines(const MessagesStorage& parsed,
                                 const RoomUpdatesController::InfoPackage& package,
-                                const RoomUpdatesController::Info& info) const;
+                                const RoomUpdatesController::Info& info, bool firstInitialization);
 
   MessagesStorage _data;
-  std::set<int> seen_;  ///< Every line this client has had, also those that have since left the history.
+  std::set<int> seen_;
+  std::map<int, std::deque<double>>
+      recentLines_;  ///< When each player's latest lines came.  ///< Every line this client has had, also
+                     ///< those that have since left the history.
 };
 
 }  // namespace MultiplierSystem::ChatSystem
