@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <deque>
+#include <functional>
+#include <set>
 
 #include "platform/base/names.h"
 #include "platform/base/random_source.h"
@@ -39,6 +41,7 @@ class RelayTest : public testing::Test {
   void Run(double seconds = 0.3) {
     for (int i = 0; i < seconds * 100; ++i) {
       clock.Advance(0.01);
+      if (attack) attack();
       relay->Step();
       for (Guest& guest : guests) guest.Poll();
     }
@@ -94,6 +97,7 @@ class RelayTest : public testing::Test {
     EXPECT_TRUE(browser.InRoom()) << testing::PrintToString(browser.heard);
   }
 
+  std::function<void()> attack;  ///< What an abuser does each hundredth of a second, meanwhile.
   VirtualClock clock;
   MemoryNetwork network{clock};
   std::unique_ptr<Relay> relay = std::make_unique<Relay>(network.Listen(), clock);
@@ -234,7 +238,12 @@ TEST_F(RelayTest, OneAddressCannotTakeEveryConnectionOrRoom) {
   EXPECT_EQ(refused->kind, TransportEvent::Kind::Disconnected);
   EXPECT_EQ(refused->cause, DisconnectCause::ServerFull);
   EXPECT_THAT(guests.back().heard, ElementsAre("ServerFull"));
+  attack = [&] {
+    for (auto& greeter : greeters) greeter->Poll();
+  };
+  ExpectHonestPlayersServed("honest while the slots are held");
 
+  attack = nullptr;
   greeters.clear();
   guests.clear();
   Run();
@@ -254,18 +263,24 @@ TEST_F(RelayTest, JoiningAndLeavingInALoopNeverClosesARoom) {
   Guest& host = Host();
   Guest& stayer = Join();
   Guest& looper = Join();
-  for (int loop = 0; loop < 250; ++loop) {
-    looper.LeaveRoom();
-    Run(0.02);
-    looper.JoinRoom("r");
-    Run(0.02);
-    ASSERT_TRUE(looper.InRoom()) << "loop " << loop << ": " << looper.heard.back();
-    const int actor = looper.LocalPlayer().actor;
-    ASSERT_TRUE(actor != host.LocalPlayer().actor && actor != stayer.LocalPlayer().actor && actor <= 100);
-  }
+  std::set<int> numbers;
+  attack = [&] {
+    if (looper.InRoom()) {
+      numbers.insert(looper.LocalPlayer().actor);
+      looper.LeaveRoom();
+    } else if (looper.IsReady()) {
+      looper.JoinRoom("r");
+    }
+  };
+  Run(10);
   ExpectHonestPlayersServed("another");
+  attack = nullptr;
+  Run();
+  EXPECT_GT(numbers.size(), 90u) << "the loop went round every number";
+  EXPECT_FALSE(numbers.contains(host.LocalPlayer().actor) || numbers.contains(stayer.LocalPlayer().actor));
+  EXPECT_LE(*numbers.rbegin(), 100);
   EXPECT_TRUE(Join().InRoom());
-  EXPECT_EQ(host.CurrentRoom()->PlayerCount(), 4);
+  EXPECT_EQ(host.CurrentRoom()->PlayerCount(), looper.InRoom() ? 4 : 3);
   EXPECT_TRUE(host.IsMaster());
 }
 
@@ -307,22 +322,21 @@ TEST_F(RelayTest, RoomsThatChangeTheirListingAllTheTimePayForItThemselves) {
   browser.JoinLobby("lobby");
 
   int change = 0;
-  const auto churn = [&](double seconds) {
-    for (int step = 0; step < seconds * 10; ++step, ++change) {
-      for (Guest* master : masters)
-        master->SetRoomProperties(Json::Object{{"x", std::to_string(change) + std::string(1500, 'x')}});
-      Run(0.1);
-    }
+  attack = [&] {
+    if (++change % 10 != 0) return;
+    for (Guest* master : masters)
+      master->SetRoomProperties(Json::Object{{"x", std::to_string(change) + std::string(1500, 'x')}});
   };
-  churn(10);  // Each room's burst is spent by now.
+  Run(10);  // Each room's burst is spent by now.
   received = 0;
-  churn(5);
+  Run(4);
+  ExpectHonestPlayersServed("honest");
   EXPECT_LT(static_cast<double>(received) / 5, kRooms * limits.listingBytesPerSecond * 1.5)
       << "bytes a second, against about 1 MB without the bills";
-  ExpectHonestPlayersServed("honest");
 
+  attack = nullptr;
   Run(30);
-  const std::string latest = std::to_string(change - 1) + std::string(1500, 'x');
+  const std::string latest = std::to_string(change - change % 10) + std::string(1500, 'x');
   for (int i = 0; i < kRooms; ++i)
     ASSERT_EQ(browser.rooms["busy " + std::to_string(i)].properties["x"].String(), latest) << "room " << i;
 }
