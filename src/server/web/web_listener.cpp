@@ -137,10 +137,6 @@ void WebListener::Read() {
     {
       const std::scoped_lock lock(mutex_);
       if (stopping_) return;
-      for (const std::string& address : finished_) {
-        if (--perAddress_[address] <= 0) perAddress_.erase(address);
-      }
-      finished_.clear();
     }
     const double now = Seconds();
     double wait = 1;
@@ -173,12 +169,11 @@ void WebListener::Read() {
         ready_.notify_one();
       } else {
         // A refusal is short: it goes at once if it goes at all, and nobody waits for the client to take it.
-        SendAll(connection.socket,
-                Reply(progress == RequestReader::Progress::Failed
-                          ? connection.reader.Failure()
-                          : platform::HttpResponse{kRequestTimeout, "the request was too slow"}),
-                after);
-        Close(connection);
+        Close(connection,
+              Reply(progress == RequestReader::Progress::Failed
+                        ? connection.reader.Failure()
+                        : platform::HttpResponse{kRequestTimeout, "the request was too slow"}),
+              after);
       }
       entry = reading_.erase(entry);
     }
@@ -194,14 +189,23 @@ void WebListener::Accept(double now) {
         accept4(listening_, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (socket < 0) return;
     const std::string address = AddressOf(peer);
-    int open = 0;
-    for (const auto& [host, count] : perAddress_) open += count;
-    if (perAddress_[address] >= limits_.connectionsPerAddress || open >= limits_.connections) {
+    bool admitted = false;
+    {
+      const std::scoped_lock lock(mutex_);
+      int& fromThere = perAddress_[address];
+      admitted = fromThere < limits_.connectionsPerAddress && open_ < limits_.connections;
+      if (admitted) {
+        ++fromThere;
+        ++open_;
+      } else if (fromThere == 0) {
+        perAddress_.erase(address);
+      }
+    }
+    if (!admitted) {
       SendAll(socket, Reply({kServiceUnavailable, "too many connections from your address"}), now);
       close(socket);
       continue;
     }
-    ++perAddress_[address];
     const int on = 1;
     setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     reading_.emplace(socket,
@@ -239,19 +243,21 @@ void WebListener::Answer() {
     lock.unlock();
 
     const platform::HttpResponse response = service_.Handle(connection.reader.Request(), connection.address);
-    SendAll(connection.socket, Reply(response), Seconds() + limits_.replySeconds);
-    Close(connection);
+    Close(connection, Reply(response), Seconds() + limits_.replySeconds);
   }
 }
 
-void WebListener::Close(Connection& connection) {
-  shutdown(connection.socket, SHUT_WR);
-  close(connection.socket);
+// The connection stops counting before its last bytes go, since a client that has them may connect again at
+// once.
+void WebListener::Close(Connection& connection, std::string_view last, double deadline) {
   {
     const std::scoped_lock lock(mutex_);
-    finished_.push_back(connection.address);
+    if (--perAddress_[connection.address] <= 0) perAddress_.erase(connection.address);
+    --open_;
   }
-  (void)!write(wake_[1], "x", 1);
+  SendAll(connection.socket, last, deadline);
+  shutdown(connection.socket, SHUT_WR);
+  close(connection.socket);
 }
 
 }  // namespace server

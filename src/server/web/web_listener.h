@@ -48,7 +48,7 @@ class WebListener {
   void Accept(double now);
   void Receive(Connection& connection, double now);
   void Answer();
-  void Close(Connection& connection);
+  void Close(Connection& connection, std::string_view last, double deadline);
 
   WebService& service_;
   WebLimits limits_;
@@ -57,12 +57,12 @@ class WebListener {
   int wake_[2] = {-1, -1};  ///< A pipe that ends the reading thread's wait.
 
   std::map<int, Connection> reading_;  ///< By socket. Only the reading thread touches it.
-  std::map<std::string, int> perAddress_;
 
   std::mutex mutex_;  ///< Guards what follows.
   std::condition_variable ready_;
   std::deque<Connection> complete_;
-  std::vector<std::string> finished_;  ///< Addresses whose connections the workers have closed.
+  std::map<std::string, int> perAddress_;  ///< Open connections, until a worker or the reader closes them.
+  int open_ = 0;
   bool stopping_ = false;
 
   std::thread reader_;

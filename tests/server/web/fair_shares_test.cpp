@@ -86,12 +86,17 @@ TEST_F(FairSharesTest, SlowClientsAreCutOffAndHoldNoMoreThanTheirAddressesShare)
     const std::string from = "127.0.0." + std::to_string(2 + i % 5);
     slow.push_back(std::make_unique<RawClient>(listener.Port(), from.c_str()));
   }
+  // And slow ones beside the honest player, who is left one connection: each request must get it in turn.
+  std::vector<std::unique_ptr<RawClient>> neighbours;
+  for (int i = 0; i + 1 < kLimits.connectionsPerAddress; ++i)
+    neighbours.push_back(std::make_unique<RawClient>(listener.Port(), "127.0.0.1"));
   RawClient slowBody(listener.Port(), "127.0.0.7");
   ASSERT_TRUE(slowBody.Send("POST /api/GetSettings HTTP/1.1\r\nContent-Length: 2000\r\n\r\nx"));
 
   const std::string head = "GET /api/GetTime HTTP/1.1\r\nHost: x\r\n\r\n";
   for (std::size_t byte = 0; byte < 6; ++byte) {
     for (auto& client : slow) client->Send(head.substr(byte, 1));
+    for (auto& client : neighbours) client->Send(head.substr(byte, 1));
     ExpectAnHonestPlayerServed("honest " + std::to_string(byte));
     std::this_thread::sleep_for(200ms);
   }
