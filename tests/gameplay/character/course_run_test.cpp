@@ -33,6 +33,8 @@ class CourseRunTest : public support::AppTest {
     Step();
     MapsSystem::MapsManager::LaunchGame("FirstCourse", MapsSystem::LaunchType::singleplayer);
     Step(10);
+    // The course's records are asked of a backend, and this app has no network to reach one.
+    EXPECT_THAT(TakeErrors(), testing::HasSubstr("GetBoardResponse"));
     body = platform::FindFirst<Kwip::KwipCharacterManager>();
     ASSERT_TRUE(body);
   }
