@@ -134,8 +134,11 @@ void QZMarketplaceUI::GenerateMultiMarketDisplay(const std::vector<MarketItem>& 
                                                  std::function<void()> onClose) {
   std::vector<MessageButton> buttons;
   std::vector<SectionItem> items;
+  // Each button stands under its item and names it, since several look alike.
   for (const MarketItem& product : products) {
-    buttons.push_back(GenerateBuyButton(product, Succeeded(), Failed(), true));
+    MessageButton button = GenerateBuyButton(product, Succeeded(), Failed(), true);
+    if (button.name) *button.name = product.displayName() + ": " + *button.name;
+    buttons.push_back(std::move(button));
     items.push_back(ItemOf(product));
   }
   platform::Args arguments{items};

@@ -7,6 +7,7 @@
 #include "core/data/catalog/total_items_storage.h"
 #include "economy/inventory/customization_main.h"
 #include "economy/market/qz_marketplace_ui.h"
+#include "platform/base/text.h"
 #include "platform/scene/app.h"
 
 namespace AdvertisingSystem {
@@ -81,7 +82,12 @@ bool NativeAds::TryShowGroup(float timer, std::function<void()> onClose) {
     if (std::ranges::find(ad.belongedSection(), group->id) != ad.belongedSection().end())
       offers.push_back(ad);
   }
-  ShowMultipleAdds(offers, timer, group->GenerateProduct(), std::move(onClose));
+  // The offer is the group's: its header names the group and its line what the group holds.
+  Marketplace::MarketItem groupProduct = group->GenerateProduct();
+  std::vector<std::string> names;
+  for (const AddInfo& ad : offers) names.push_back(ad.GenerateProduct().displayName());
+  groupProduct._description = platform::Join(names, ", ") + ".";
+  ShowMultipleAdds(offers, timer, groupProduct, std::move(onClose));
   return true;
 }
 

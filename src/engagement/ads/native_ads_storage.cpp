@@ -18,6 +18,7 @@ Marketplace::MarketItem AddInfo::GenerateProduct() const {
   Marketplace::MarketItem product;
   product.id = parts.front();
   product.itemId = itemId;
+  product._displayName = _displayName;
   product.action = action;
   product.costType = Marketplace::CostType::real;
   if (parts.size() > 1) product.discountInfo = parts[1];
