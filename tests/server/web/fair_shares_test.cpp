@@ -21,10 +21,11 @@ class RawClient {
   RawClient(int port, const char* from) : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
     sockaddr_in local{.sin_family = AF_INET};
     inet_pton(AF_INET, from, &local.sin_addr);
-    bind(socket_, reinterpret_cast<sockaddr*>(&local), sizeof local);
+    // A client that could not take its address would speak from another and spoil the count.
+    const bool bound = bind(socket_, reinterpret_cast<sockaddr*>(&local), sizeof local) == 0;
     sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
     inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
-    connected_ = connect(socket_, reinterpret_cast<sockaddr*>(&server), sizeof server) == 0;
+    connected_ = bound && connect(socket_, reinterpret_cast<sockaddr*>(&server), sizeof server) == 0;
     const timeval wait{.tv_sec = 0, .tv_usec = 10'000};
     setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
   }
