@@ -24,6 +24,7 @@ TEST_F(ToastsLayout, ToastsStayClearOfThePhaseAndTheRacersOnEveryShapeOfScreen) 
   platform::Template::Load("race/RaceRules").Instantiate();
   platform::FindObject("RaceHud")->Find("Phase")->SetActive(true);
   platform::FindObject("RaceHud")->Find("Notice")->SetActive(true);
+  platform::FindObject("Spectating")->SetActive(true);
   for (const platform::Vec2i& screen : {platform::Vec2i{1280, 720}, {1600, 720}, {960, 720}}) {
     platform::Screen::SetSize(screen);
     Step();
@@ -31,6 +32,7 @@ TEST_F(ToastsLayout, ToastsStayClearOfThePhaseAndTheRacersOnEveryShapeOfScreen) 
     EXPECT_GT(toasts.size.x, 150) << screen.x << ": room for a line";
     for (const std::string_view panel : {"Phase", "Notice", "Participants"})
       EXPECT_LT(toasts.Max().x, RectOf(panel).min.x) << screen.x << " " << panel;
+    EXPECT_GT(toasts.min.y, RectOf("SpectatingPanel").Max().y) << screen.x << ": above what a watcher taps";
   }
 }
 
