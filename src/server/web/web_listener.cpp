@@ -18,8 +18,9 @@
 namespace server {
 namespace {
 
-/// Whole requests are quick to answer, so a few workers serve many players.
-constexpr int kWorkers = 8;
+/// Workers only answer whole requests, so none waits on a slow client; enough that pages and saves go in
+/// parallel.
+constexpr int kWorkers = 32;
 constexpr std::size_t kReadBytes = 64 * 1024;
 constexpr int kServiceUnavailable = 503, kRequestTimeout = 408;
 
