@@ -276,5 +276,28 @@ TEST_F(BundleLoaderTest, APreloadThatGetsEveryPathReadsAHundred) {
   EXPECT_EQ(PreloadResources::Instance(), preload);
 }
 
+// What the loading scene waits on: every path answered, or, for a copy of a request already queued, which is
+// dropped unanswered, a queue with nothing left to serve.
+TEST_F(BundleLoaderTest, APreloadSettlesOnEveryAnswerAndACopyOfAQueuedRequestOnlyOnAnIdleQueue) {
+  auto& dressing = Request("sky/props/Lamp");
+  auto* copy = Spawn(R"({"components": {"PreloadResources": {"ResourcePaths": ["sky/props/Lamp"]}}})")
+                   .Get<PreloadResources>();
+  Step();
+  EXPECT_FALSE(copy->Settled());
+  EXPECT_FALSE(BundleLoadingManager::IsIdle());
+  Wait(1);
+  EXPECT_EQ(Edition(dressing), "first");
+  EXPECT_FALSE(copy->Settled());
+  EXPECT_TRUE(BundleLoadingManager::IsIdle());
+
+  auto* failing =
+      Spawn(R"({"components": {"PreloadResources": {"ResourcePaths": ["nowhere/Thing", "ui/Badge"]}}})")
+          .Get<PreloadResources>();
+  Wait(1);
+  EXPECT_TRUE(failing->Settled());
+  EXPECT_LT(failing->Progress, 100);
+  EXPECT_THAT(TakeErrors(), testing::HasSubstr("Can't load some resource {nowhere/Thing}"));
+}
+
 }  // namespace
 }  // namespace ResourcesLoader
