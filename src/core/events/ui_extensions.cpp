@@ -10,4 +10,9 @@ void GenerateValue(platform::Text* text, float value) {
   if (value > 0) text->text = platform::ToText(value);
 }
 
+void GenerateValueInPill(platform::Text* text, float value) {
+  GenerateValue(text, value);
+  if (text && text->Object().Parent()) text->Object().Parent()->SetActive(value > 0);
+}
+
 }  // namespace Utility::Extensions::UIExtensions

@@ -64,7 +64,7 @@ int MapBlock::SortCoef() const { return mapInfo ? -MapsManager::GetMapCurrentPla
 
 void MapBlock::OnUpdate() {
   if (type == Type::multiplayer && mapInfo && playersCount)
-    Utility::Extensions::UIExtensions::GenerateValue(
+    Utility::Extensions::UIExtensions::GenerateValueInPill(
         playersCount.Get(), static_cast<float>(MapsManager::GetMapCurrentPlayers(mapInfo->id)));
 }
 

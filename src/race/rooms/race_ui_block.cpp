@@ -42,7 +42,8 @@ void RaceUIBlock::OnUpdate() {
   const std::vector<RaceRoomInfo> listed = RaceRoomsManager::ListedRooms();
   const auto found = std::ranges::find(listed, roomInfo->id, &RaceRoomInfo::id);
   if (found != listed.end()) roomInfo->players = found->players;
-  Utility::Extensions::UIExtensions::GenerateValue(playersCount.Get(), static_cast<float>(roomInfo->players));
+  Utility::Extensions::UIExtensions::GenerateValueInPill(playersCount.Get(),
+                                                         static_cast<float>(roomInfo->players));
 }
 
 }  // namespace MultiplierSystem

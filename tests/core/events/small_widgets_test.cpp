@@ -20,6 +20,17 @@ TEST_F(SmallWidgets, ACountShowsOnlyAboveZero) {
   Extensions::UIExtensions::GenerateValue(nullptr, 1);
 }
 
+TEST_F(SmallWidgets, AnEmptyCountTakesItsPillAndIconAwayWithIt) {
+  platform::SceneObject& pill = Spawn(R"({"children": [{"name": "Icon"}, {"name": "Count",
+      "components": {"Text": {}}}]})");
+  platform::Text& count = *pill.Find("Count")->Get<platform::Text>();
+  Extensions::UIExtensions::GenerateValueInPill(&count, 0);
+  EXPECT_FALSE(pill.Active());
+  Extensions::UIExtensions::GenerateValueInPill(&count, 3);
+  EXPECT_TRUE(pill.Active());
+  EXPECT_EQ(count.text, "3");
+}
+
 TEST_F(SmallWidgets, ASwitchJumpsToItsEndStateWhenEnabledAndFollowsChanges) {
   platform::SceneObject& view = Spawn(R"({"active": false, "children": [
       {"name": "Switch", "components": {"Toggle": {}}},
