@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -60,6 +61,8 @@ class TableReporter : public benchmark::BenchmarkReporter {
 }  // namespace bench
 
 int main(int argc, char** argv) {
+  std::signal(SIGPIPE,
+              SIG_IGN);  // A peer that hangs up fails a write; the figure says so, not the bench's end.
   if (argc >= 2 && std::string_view(argv[1]) == bench::kCourseRunFlag) return bench::RunCourse(argc, argv);
   if (argc == 4 && std::string_view(argv[1]) == bench::kCoursePlayFlag)
     return bench::PlayCourse(argv[2], argv[3]);

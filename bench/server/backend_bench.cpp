@@ -101,7 +101,8 @@ void IdleServer(benchmark::State& state) {
   for ([[maybe_unused]] auto _ : state) sleep(kSeconds);
   const double busy = BusyNanoseconds(server.Id()) - before;
   const double seconds = platform::SystemClock().Seconds() - start;
-  bench::Report(state, {.name = "Idle server: processor time over 60 s", .unit = "ns"}, busy);
+  bench::Report(
+      state, {.name = "Idle server: processor time over 60 s", .unit = "ns", .under = kSeconds * 5e6}, busy);
   bench::Report(state, {.name = "Idle server: share of a core over 60 s", .unit = "%", .under = 0.5},
                 busy / (seconds * 1e9) * 100);
   bench::Report(state, {.name = "Idle server: memory", .unit = "MiB", .under = 25},
