@@ -26,7 +26,7 @@ void Arena(benchmark::State& state, const std::string& map, const std::string& n
                   found);
     bench::Report(state, {.name = name + ": a frame's logic", .unit = "ms", .under = logicMilliseconds},
                   logic);
-    bench::Report(state, {.name = name + ": the same with nothing drawn", .unit = "ms"}, alone);
+    bench::Report(state, {.name = name + ": a frame's logic, nothing drawn", .unit = "ms"}, alone);
     bench::Report(state, {.name = name + ": pictures, 1280x720", .unit = "a second", .atLeast = 60},
                   pictures);
     bench::Report(state, {.name = name + ": 99th percentile of a frame", .unit = "ms", .under = 25}, slowest);
