@@ -24,7 +24,8 @@ constexpr auto kLater = SavePriority::NotImportant;
 struct Inventory : support::EconomyTest {
   Inventory() {
     Catalogue("TotalItemsStorage", R"({"items": [
-        {"id": "boy", "typeInfo": "skin"}, {"id": "girl", "typeInfo": "skin"}, {"id": "old", "typeInfo": "skin", "active": false},
+        {"id": "boy", "typeInfo": "skin"}, {"id": "girl", "typeInfo": "skin"}, {"id": "hero", "typeInfo": "skin"},
+        {"id": "kid", "typeInfo": "skin"}, {"id": "old", "typeInfo": "skin", "active": false},
         {"id": "cap", "typeInfo": "hairstyle", "requiredItems": ["girl"]}, {"id": "bun", "typeInfo": "hairstyle"},
         {"id": "boots", "typeInfo": "shoes"},
         {"id": "set", "typeInfo": "kit", "renderOptions": [{"optionId": "model", "renderSteps": [{"renderInfo": "m"}]},
@@ -114,6 +115,29 @@ TEST_F(Inventory, TimedItemsEndKeepTheirDateAndAreWornUnderTheirOwnId) {
   CustomizationMain::AddItemForPeriod("boots", 1, 1, "shoes", kLater);
   EXPECT_EQ(Record("girl_temp"), "none");
   EXPECT_TRUE(CustomizationMain::ItemExist("boots_temp"));
+}
+
+TEST_F(Inventory, WhatWasWornBeforeARentedCopyComesBackWhenItEnds) {
+  const auto rentGirl = [] {
+    CustomizationMain::AddItemForPeriod("girl", 1, 1, "skin", kLater);
+    CustomizationMain::EquipItem(*Customization::TotalItemsStorage::GetItem("girl_temp", true, true), false);
+  };
+  // Three owned suits, so that what comes back is no lucky pick.
+  for (const char* id : {"boy", "hero", "kid"}) CustomizationMain::AddItem(id, 1, "skin", kLater);
+  CustomizationMain::EquipItem(Item("boy"), false);
+  rentGirl();
+  EXPECT_THAT(CustomizationMain::GetSelectedItems(false), ElementsAre("girl_temp"));
+  clock.Advance(3601);
+  CustomizationMain::UpdateTemporaryItems();
+  EXPECT_THAT(CustomizationMain::GetSelectedItems(false), ElementsAre("boy"));
+
+  // Something else put on meanwhile is what stays once the copy ends.
+  CustomizationMain::AddItem("girl", 1, "skin", kLater);
+  rentGirl();
+  CustomizationMain::EquipItem(Item("girl"), false);
+  clock.Advance(3601);
+  CustomizationMain::UpdateTemporaryItems();
+  EXPECT_THAT(CustomizationMain::GetSelectedItems(false), ElementsAre("girl"));
 }
 
 TEST_F(Inventory, TheStartUpRefreshKeepsTheInventorySound) {

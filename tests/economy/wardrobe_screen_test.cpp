@@ -175,8 +175,9 @@ TEST_F(WardrobeScreen, ATabsListIsKeptUntilItsCacheIsCleanedAndOwnedListsPutTime
   list.CleanCashedData();
   EXPECT_THAT(ids("skin"), ElementsAre("plain_temp", "red", "red", "red"));
 
+  // Every item, where a running rented copy stands for an item that is not owned.
   list.showType = CustomizationSectionManager::ShowType::All;
-  EXPECT_THAT(ids("hairstyle;skin"), ElementsAre("cap", "red", "plain", "cap"));
+  EXPECT_THAT(ids("hairstyle;skin"), ElementsAre("cap", "red", "plain_temp", "cap"));
 
   for (const auto& [from, to] :
        std::vector<std::pair<int, int>>{{4, 9}, {9, 9}, {10, 12}, {11, 12}, {13, 13}}) {

@@ -17,6 +17,8 @@ namespace {
 
 constexpr std::string_view kSelected = "selected";
 constexpr std::string_view kTemporary = "temporary";
+/// On what was worn in a section before a time-limited copy was put on there, to come back when it ends.
+constexpr std::string_view kWornBefore = "worn_before";
 
 using Utility::SaveContainer;
 using Utility::SavePriority;
@@ -50,6 +52,19 @@ std::vector<std::string> GrantTags(const std::optional<SaveContainer>& record, c
   }
   return tags;
 }
+
+void Tag(const std::string& id, std::string_view tag, bool on) {
+  std::optional<SaveContainer> record = SavingStorage::TryGetValue(id);
+  if (!record || HasTag(*record, tag) == on) return;
+  if (on) {
+    record->filters.emplace_back(tag);
+  } else {
+    std::erase(record->filters, std::string(tag));
+  }
+  SavingStorage::Save(*record, SavePriority::NotImportant, true);
+}
+
+bool IsTimedId(const std::string& id) { return id.ends_with(TotalItemsStorage::kTemporarySuffix); }
 
 std::vector<std::string> Ids(const std::vector<SaveContainer>& records, bool includeDuplicates) {
   std::vector<std::string> ids;
@@ -154,6 +169,14 @@ void CustomizationMain::RemoveAndSelectAnother(const SectionItem& baseItem) {
   RemoveItem(baseItem.id, 1);
   const auto& screen = platform::Slot<CustomizationScreenHooks>();
   if (wasSelected) {
+    // What was worn before a time-limited copy comes back when the copy ends.
+    for (const std::string& id : GetItems({{section, true}, {std::string(kWornBefore), true}}, false)) {
+      if (const std::optional<SectionItem> before = TotalItemsStorage::GetItem(id, true, true);
+          before && ItemExist(id)) {
+        EquipItem(*before, true);
+        return;
+      }
+    }
     std::vector<std::string> candidates = GetItems(section, false);
     if (candidates.empty() && screen.ownedItemsOfTabs) candidates = screen.ownedItemsOfTabs();
     if (!candidates.empty()) {
@@ -236,6 +259,11 @@ void CustomizationMain::EquipItem(const SectionItem& item, bool refresh) {
     return;
   }
   const std::string section = item.Section();
+  const bool timed = IsTimedId(item.id);
+  for (const std::string& id : GetItems(section, false)) {
+    const bool worn = IsSelected(id) && !IsTimedId(id);
+    if (timed ? worn : true) Tag(id, kWornBefore, timed);
+  }
   DeselectAll(section);
   SelectItem(section, item.id);
   if (item.typeInfo == SectionItemType::skin) {

@@ -55,7 +55,8 @@ std::map<std::string, platform::DateTime>& Activations() {
 void BuyStep(const std::optional<MarketItem>& product, const MarketplaceDelegate& onSuccess,
              const MarketplaceDelegate& onFailed) {
   if (product && !MarketplaceMain::WouldGrant(*product)) {
-    MarketplaceMain::PurchaseFailed(*product, "It would give nothing.", onFailed);
+    TellNothingToGive(*product);
+    MarketplaceMain::PurchaseFailed(*product, "It would give nothing.", {});
   } else if (product && !product->IsActivated()) {
     MarketplaceMain::PurchaseFailed(*product, "Its cooldown has not passed.", onFailed);
   } else if (product) {
@@ -123,9 +124,14 @@ bool MarketplaceMain::WouldGrant(const MarketItem& product) {
     return amount <= 0 || CurrencyMain::CheckUpdate(*currency, 1);
   }
   if (has("pack") || has("kit_group")) return true;
-  if (has("ForPeriod") || has("UntilDate"))
-    return !Customization::CustomizationMain::ItemExist(product.itemId + "_temp");
+  if (GrantsTimedCopy(product)) return !Customization::CustomizationMain::ItemExist(product.itemId + "_temp");
   return !has("if_not_exist") || !Customization::CustomizationMain::ItemExist(product.itemId);
+}
+
+bool MarketplaceMain::GrantsTimedCopy(const MarketItem& product) {
+  return std::ranges::any_of(product.Action(false), [](const std::string& part) {
+    return part.find("ForPeriod") != std::string::npos || part.find("UntilDate") != std::string::npos;
+  });
 }
 
 bool MarketplaceMain::CanBeBoughtNow(const MarketItem& product) {

@@ -36,6 +36,8 @@ class MarketplaceMain {
   /// Whether buying it now would give the player something: not when the one item it gives is owned, its
   /// time-limited copy runs, or the currency that it adds is full.
   static bool WouldGrant(const MarketItem& product);
+  /// It gives a time-limited copy of its item, whose id has the suffix of such copies.
+  static bool GrantsTimedCopy(const MarketItem& product);
   /// Whether a purchase of it could succeed now: it is on sale, out of its cooldown, takes no real money
   /// and would give something.
   static bool CanBeBoughtNow(const MarketItem& product);

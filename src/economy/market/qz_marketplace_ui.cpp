@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/data/catalog/total_items_storage.h"
 #include "core/log/debugger.h"
 #include "core/ui/icons/icons_loader.h"
 #include "core/ui/messages/message_manager.h"
@@ -38,7 +39,13 @@ MessageButton Button(std::string name, std::function<void()> action) {
   return button;
 }
 
+/// What the product gives: for a time-limited one, the copy that it grants, so that Equip puts on that.
 SectionItem ItemOf(const MarketItem& product) {
+  if (MarketplaceMain::GrantsTimedCopy(product)) {
+    if (std::optional<SectionItem> copy = Customization::TotalItemsStorage::GetItem(
+            product.itemId + std::string(Customization::TotalItemsStorage::kTemporarySuffix), true, true))
+      return *copy;
+  }
   const SectionItem* item = product.BaseItem();
   return item ? *item : SectionItem{};
 }

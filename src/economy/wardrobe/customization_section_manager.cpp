@@ -39,7 +39,15 @@ std::vector<std::any> CustomizationSectionManager::GetSectionItems(const std::st
     for (const std::string& name : names) {
       for (const SectionItem& item : TotalItemsStorage::ActiveItems()) {
         const bool listed = std::ranges::find(item.belongedSection, name) != item.belongedSection.end();
-        if (listed && item.RequiredItemsCheck()) list.emplace_back(item);
+        if (!listed || !item.RequiredItemsCheck()) continue;
+        // A rented copy that runs is listed as owned, in the place of its item unless that is owned too.
+        const std::string timedId = item.id + std::string(TotalItemsStorage::kTemporarySuffix);
+        if (CustomizationMain::ItemExist(timedId)) {
+          if (const std::optional<SectionItem> copy = TotalItemsStorage::GetItem(timedId, true, true))
+            list.emplace_back(*copy);
+          if (!CustomizationMain::ItemExist(item.id)) continue;
+        }
+        list.emplace_back(item);
       }
     }
   } else {
