@@ -1,9 +1,11 @@
+#include "core/data/catalog/total_items_storage.h"
 #include "economy/currency/currency_main.h"
 #include "economy/economy_test.h"
 #include "economy/install.h"
 #include "economy/inventory/customization_main.h"
 #include "economy/market/marketplace_items.h"
 #include "economy/market/marketplace_main.h"
+#include "engagement/ads/ad_product.h"
 #include "engagement/ads/ads_main.h"
 #include "engagement/ads/in_game_ads_controller.h"
 #include "engagement/ads/local_ads.h"
@@ -261,6 +263,36 @@ TEST_F(OwnOffers, OnePerRarityAmongTheItemsThePlayerLacksLowestFirst) {
   EXPECT_FALSE(NativeAds::GenerateAdd());
   EXPECT_FALSE(NativeAds::TryShow(0));
   EXPECT_FALSE(NativeAds::TryShowMultiple(0));
+}
+
+// The offers are priced in real money, which the game never takes: the tile asks what the buy pop-up asks.
+TEST_F(OwnOffers, ATileShowsTheOfferAtTheMarketsPriceAndWhetherItsItemIsOwned) {
+  Catalogue("MarketplaceItems", R"({"marketItems": [{"id": "a", "itemId": "a", "cost": 300}]})");
+  auto& tile =
+      *Spawn(R"({"components": {"AdProduct": {"costField": "Cost", "ifExist": "Owned:Object.SetActive"}},
+      "children": [{"name": "Cost", "components": {"Text": {}}}, {"name": "Owned", "active": false}]})")
+           .Get<AdProduct>();
+  auto& block = *Spawn(R"({"components": {"SectionBlock": {}}})").Get<SectionBlock>();
+  Step();
+  const auto show = [&](const std::string& id) {
+    block.ShowItem(*Customization::TotalItemsStorage::GetItem(id, true, false));
+    tile.GenerateFromItem(&block);
+    return std::pair(tile.costField->text, tile.Object().Find("Owned")->Active());
+  };
+  EXPECT_EQ(show("a"), std::pair(std::string("300"), false));
+  EXPECT_EQ(tile.productInfo->id, "offer_a");
+  // Without a product of its own in the market the offer shows as it stands.
+  EXPECT_EQ(show("b").first, std::string(Marketplace::MarketItem::kUnavailable));
+  EXPECT_EQ(show("d"), std::pair(std::string(Marketplace::MarketItem::kUnavailable), true));
+
+  Customization::CustomizationMain::AddItem("a", 1, "skin", Utility::SavePriority::NotImportant);
+  EXPECT_EQ(show("a"), std::pair(std::string("300"), true));
+  tile.Equip();
+  EXPECT_TRUE(Customization::CustomizationMain::IsSelected("a"));
+  // A block without an item, or with one that has no offer, leaves the tile as it is.
+  tile.GenerateFromItem(nullptr);
+  tile.GenerateFromItem(&*Spawn(R"({"components": {"SectionBlock": {}}})").Get<SectionBlock>());
+  EXPECT_EQ(tile.productInfo->id, "offer_a");
 }
 
 }  // namespace

@@ -26,6 +26,12 @@ const MarketItem* MarketplaceItems::GetByItemId(const std::string& id) {
   return found == Items().end() ? nullptr : &*found;
 }
 
+const MarketItem* MarketplaceItems::SoldInstead(const MarketItem& offer) {
+  if (offer.costType != CostType::real) return nullptr;
+  const MarketItem* sold = GetByItemId(offer.itemId);
+  return sold && sold->costType != CostType::real && sold->active() ? sold : nullptr;
+}
+
 const MarketItem* MarketplaceItems::GetProduct(const std::string& id, bool recursive) {
   const auto found = std::ranges::find(Items(), id, &MarketItem::CalculatedId);
   if (found != Items().end()) return &*found;

@@ -16,6 +16,9 @@ class MarketplaceItems : public SortedScriptable {
 
   static const MarketItem* GetBaseProduct(const std::string& id);
   static const MarketItem* GetByItemId(const std::string& id);
+  /// Nothing is sold for real money: what the market sells in place of such an offer, the item's own active
+  /// product when it is not priced in real money too. None for any other product.
+  static const MarketItem* SoldInstead(const MarketItem& offer);
   /// With `recursive`, also an offer among the products' variations, which is then what is given.
   static const MarketItem* GetProduct(const std::string& id, bool recursive);
 

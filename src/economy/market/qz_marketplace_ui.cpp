@@ -164,12 +164,8 @@ MessageButton QZMarketplaceUI::GenerateBuyButton(const MarketItem& info, Marketp
     return Button(Label("Equip", ""),
                   [item = ItemOf(info)] { Customization::CustomizationMain::EquipItem(item, true); });
   }
-  // Nothing is sold for real money: such an offer sells the item at the market's own price, when it has one.
-  if (const MarketItem* sold =
-          info.costType == CostType::real ? MarketplaceItems::GetByItemId(info.itemId) : nullptr;
-      sold && sold->costType != CostType::real && sold->active()) {
+  if (const MarketItem* sold = MarketplaceItems::SoldInstead(info))
     return GenerateBuyButton(*sold, std::move(onSuccess), std::move(onFailed), false);
-  }
   return PurchaseButton(info, Label(info.buyButtonDescription, info.CalculatedCostFormated()), info,
                         std::move(onSuccess), std::move(onFailed));
 }

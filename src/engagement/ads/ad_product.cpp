@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "economy/inventory/customization_main.h"
+#include "economy/market/marketplace_items.h"
 #include "engagement/ads/native_ads_storage.h"
 #include "platform/scene/types/type.h"
 
@@ -24,9 +25,15 @@ void AdProduct::GenerateFromItem(SectionBlock* block) {
   if (offer != ads.end()) GenerateUI(std::any(offer->GenerateProduct()));
 }
 
+// An offer is priced in real money, which the game never takes: its buy pop-up sells the market's own
+// product instead, so the tile shows that product's price and state, and a tap still opens the offer.
 void AdProduct::GenerateUI(const std::any& info) {
-  MarketItemUI::GenerateUI(info);
-  if (productInfo) ifExist.Invoke(Customization::CustomizationMain::ItemExist(productInfo->itemId));
+  const auto* offer = std::any_cast<Marketplace::MarketItem>(&info);
+  if (!offer) return;
+  const Marketplace::MarketItem* sold = Marketplace::MarketplaceItems::SoldInstead(*offer);
+  MarketItemUI::GenerateUI(sold ? std::any(*sold) : info);
+  productInfo = *offer;
+  ifExist.Invoke(Customization::CustomizationMain::ItemExist(offer->itemId));
 }
 
 void AdProduct::Equip() {
