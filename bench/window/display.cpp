@@ -49,23 +49,27 @@ std::string StartScreen() {
 
 }  // namespace
 
-void PrepareDisplay() {
-  static const bool prepared = [] {
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);  // A player has a sound card: the game plays its sounds, unheard.
+const GameProcess::Environment& WindowEnvironment() {
+  static const GameProcess::Environment environment = [] {
+    GameProcess::Environment added;
+    const auto unlessSet = [&added](const char* name, std::string value) {
+      if (!std::getenv(name)) added.emplace_back(name, std::move(value));
+    };
+    unlessSet("LIBGL_ALWAYS_SOFTWARE", "1");
+    unlessSet("SDL_AUDIODRIVER", "dummy");  // A player has a sound card: the game plays its sounds, unheard.
     const char* given = std::getenv("DISPLAY");
-    std::string display = given && *given ? given : StartScreen();
+    const std::string display = given && *given ? given : StartScreen();
     if (display.empty()) {
-      setenv("SDL_VIDEODRIVER", "offscreen", 1);
+      added.emplace_back("SDL_VIDEODRIVER", "offscreen");
       std::fprintf(stderr, "Windows open offscreen: no X display could be started.\n");
     } else {
-      setenv("DISPLAY", display.c_str(), 1);
-      setenv("SDL_VIDEODRIVER", "x11", 1);
+      added.emplace_back("DISPLAY", display);
+      added.emplace_back("SDL_VIDEODRIVER", "x11");
       std::fprintf(stderr, "Windows open on the X display %s, drawn in software.\n", display.c_str());
     }
-    return true;
+    return added;
   }();
-  (void)prepared;
+  return environment;
 }
 
 }  // namespace bench

@@ -19,6 +19,12 @@ namespace {
 // peak (220 MiB), and pictures at the 60 cap no further apart than that.
 constexpr double kLaunchSeconds = 0.61, kPeakMebibytes = 154, kPictureMilliseconds = 17.5;
 
+bench::GameProcess::Environment Joined(bench::GameProcess::Environment first,
+                                       const bench::GameProcess::Environment& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
 std::string ServerOf(const support::ServerProcess& server) {
   return "127.0.0.1:" + std::to_string(server.Port());
 }
@@ -26,7 +32,6 @@ std::string ServerOf(const support::ServerProcess& server) {
 /// From starting the game on a fresh data folder to its menu's first presented picture, through its real
 /// window; and what the game holds at its peak once the menu has been up for two seconds.
 void LaunchToMenu(benchmark::State& state) {
-  bench::PrepareDisplay();
   const support::TempFolder serverData;
   const support::ServerProcess server(serverData.Path());
   for ([[maybe_unused]] auto _ : state) {
@@ -35,7 +40,7 @@ void LaunchToMenu(benchmark::State& state) {
     const double start = platform::SystemClock().Seconds();
     bench::GameProcess game(bench::GameProcess::Sibling("velto"),
                             {"--data-dir", data.Path(), "--server", ServerOf(server), "--size", "1280x720"},
-                            {{"VELTO_MENU_MARK", mark}});
+                            Joined(bench::WindowEnvironment(), {{"VELTO_MENU_MARK", mark}}));
     std::optional<double> shown;
     while (!shown && platform::SystemClock().Seconds() - start < 20) {
       game.Skip(0.002);
@@ -56,12 +61,11 @@ BENCHMARK(LaunchToMenu)->Iterations(1)->Repetitions(5)->DisplayAggregatesOnly()-
 /// A course played along its route through the keys and the mouse, with its physics, in the game's window at
 /// the 60 cap: the times between presented pictures, and the game's peak memory from its start.
 void CourseInPlay(benchmark::State& state, const std::string& map, const std::string& name) {
-  bench::PrepareDisplay();
   const support::TempFolder serverData;
   const support::ServerProcess server(serverData.Path());
   for ([[maybe_unused]] auto _ : state) {
     bench::GameProcess game(bench::GameProcess::Sibling("velto-bench"),
-                            {bench::kCoursePlayFlag, map, ServerOf(server)});
+                            {bench::kCoursePlayFlag, map, ServerOf(server)}, bench::WindowEnvironment());
     std::optional<std::string> line;
     std::string said = "the course was not played";
     while ((line = game.ReadLine(120)) && !line->starts_with("FIGURES ")) said = *line;
