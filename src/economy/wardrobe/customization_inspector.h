@@ -19,6 +19,9 @@ class CustomizationIspectorModel : public SelectedItemsController {
   static CustomizationIspectorModel* Instance();
 
   void UpdateUI(SectionItemType type, const std::string& id);
+
+ private:
+  void WearOwnOutfit();
 };
 
 /// Where the previews of a pop-up stand for a number of items: side by side, centred on x = 0.
