@@ -133,7 +133,10 @@ TEST_F(PlaySession, AFallShowsItsEffectBeforeThePlayersOwnViewOnceAndAgain) {
     EXPECT_EQ(shown()->name, "CartoonExplosion");
     const SceneObject& view = GameplayManager::LocalPlayerCamera()->SelectedCamera()->Object();
     EXPECT_LT(glm::distance(shown()->Position(), view.Position() + 2.0f * view.Forward()), 0.01f);
-    world.Wait(1);
+    world.Wait(0.55f);
+    EXPECT_TRUE(shown()->ActiveInHierarchy())
+        << "the burst is set up slower than its clip, every time it shows";
+    world.Wait(0.45f);
     EXPECT_FALSE(shown()->ActiveInHierarchy()) << "it hides when it is over";
     world.Wait(2);
   }
