@@ -142,5 +142,26 @@ TEST_F(PlaySession, AFallShowsItsEffectBeforeThePlayersOwnViewOnceAndAgain) {
   }
 }
 
+TEST_F(PlaySession, ACheckpointsSignTurnsToTheViewOnlyWhileItIsSeen) {
+  MapsManager::LaunchGame("FirstCourse", LaunchType::singleplayer);
+  ASSERT_TRUE(Playing());
+  SceneObject& marker = *platform::FindObject("LastHop/Marker");
+  const SceneObject& view = CharacterModule::BasicCamera::ActiveCamera()->Object();
+  const auto facing = [&] {
+    return glm::dot(marker.Forward(), glm::normalize(view.Position() - marker.Position()));
+  };
+  GameplayManager::LocalPlayer()->SetPosition({10, -6, 200});
+  world.Wait(0.2f);
+  EXPECT_GT(facing(), 0.99f) << "the sign faces the player from ahead";
+  GameplayManager::LocalPlayer()->SetPosition({0, -6, 204});
+  world.Wait(0.2f);
+  EXPECT_GT(facing(), 0.99f) << "and from aside";
+
+  const platform::Quat held = marker.Rotation();
+  GameplayManager::LocalPlayer()->SetPosition({10, -6, 240});  // past it, looking on down the course
+  world.Wait(0.2f);
+  EXPECT_EQ(marker.Rotation(), held) << "out of view it is left as it was";
+}
+
 }  // namespace
 }  // namespace Gameplay
