@@ -87,12 +87,13 @@ TEST_F(RaceRooms, TheBrowserListsAPrivateRoomOnlyUnderPrivateAndATapChoosesIt) {
   world.Player("bob");
   platform::SceneObject& browser = platform::Template::Parse(R"({"components": {"RaceRoomsManager": {
       "itemPrefab": {"components": {"RaceUIBlock": {"type": "raceMapJoin", "roomNameField": "Name", "playersCount": "Players"}},
-                     "children": [{"name": "Name", "components": {"Text": {}}}, {"name": "Players", "components": {"Text": {}}}]},
+                     "children": [{"name": "Name", "components": {"Text": {}}},
+                                  {"name": "Pill", "children": [{"name": "Players", "components": {"Text": {}}}]}]},
       "generateType": "dontHideSections", "startContentItemsCount": 0, "sectionsFilters": ["Open", "Private"],
       "privateRoomsPlayersAmmount": "Count"}},
       "children": [{"name": "Open", "components": {"SectionFilterBlock": {"sectionID": "open", "content": "."}}},
                    {"name": "Private", "components": {"SectionFilterBlock": {"sectionID": "private", "content": "."}}},
-                   {"name": "Count", "components": {"Text": {}}}]})")
+                   {"name": "Pill", "children": [{"name": "Count", "components": {"Text": {}}}]}]})")
                                        .Instantiate();
   bool noRooms = false;
   browser.Get<RaceRoomsManager>()->noRoomsEvent.AddListener(nullptr, [&] { noRooms = true; });

@@ -63,9 +63,12 @@ void MapBlock::GenerateUI(const std::any& info) {
 int MapBlock::SortCoef() const { return mapInfo ? -MapsManager::GetMapCurrentPlayers(mapInfo->id) : 0; }
 
 void MapBlock::OnUpdate() {
-  if (type == Type::multiplayer && mapInfo && playersCount)
-    Utility::Extensions::UIExtensions::GenerateValueInPill(
-        playersCount.Get(), static_cast<float>(MapsManager::GetMapCurrentPlayers(mapInfo->id)));
+  // Only an open room's map has players to count; a race map's tile has none to show.
+  if (!playersCount) return;
+  const bool counted = type == Type::multiplayer && mapInfo;
+  Utility::Extensions::UIExtensions::GenerateValueInPill(
+      playersCount.Get(),
+      counted ? static_cast<float>(MapsManager::GetMapCurrentPlayers(mapInfo->id)) : 0.0f);
 }
 
 void MapBlock::SelectThis() {

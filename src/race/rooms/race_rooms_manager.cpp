@@ -69,12 +69,13 @@ void RaceRoomsManager::OnUpdate() {
     lastRoomsCount = count;
     Refresh();
   }
-  using Utility::Extensions::UIExtensions::GenerateValue;
-  GenerateValue(totalPlayersAmmount.Get(), static_cast<float>(MultiplierMainManager::RacePlayersCount(0)));
-  GenerateValue(openRoomsPlayersAmmount.Get(),
-                static_cast<float>(MultiplierMainManager::RacePlayersCount(1)));
-  GenerateValue(privateRoomsPlayersAmmount.Get(),
-                static_cast<float>(MultiplierMainManager::RacePlayersCount(2)));
+  using Utility::Extensions::UIExtensions::GenerateValueInPill;
+  GenerateValueInPill(totalPlayersAmmount.Get(),
+                      static_cast<float>(MultiplierMainManager::RacePlayersCount(0)));
+  GenerateValueInPill(openRoomsPlayersAmmount.Get(),
+                      static_cast<float>(MultiplierMainManager::RacePlayersCount(1)));
+  GenerateValueInPill(privateRoomsPlayersAmmount.Get(),
+                      static_cast<float>(MultiplierMainManager::RacePlayersCount(2)));
 }
 
 RaceRoomsManager::Launch& RaceRoomsManager::State() { return platform::Slot<Launch>(); }
