@@ -32,6 +32,8 @@ struct RandomSeries : Folder, support::EconomyTest {
   RandomSeries() : EconomyTest(folder.Path()) { Start(); }
 
   void Start() {
+    // A purchase that gives nothing is told to the player, as the game's screens are.
+    Spawn(R"({"template": "boot/MessageCanvas"})");
     Spawn(R"({"components": {"CurrencySystemSingltone": {}}})");
     Spawn(R"({"components": {"MainKwipManager": {}}})");
     Spawn(R"({"template": "economy/Inventory"})");

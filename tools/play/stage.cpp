@@ -102,9 +102,11 @@ void Stage::Player(const Command& command) {
 
 void Stage::Wait(const Command& command) { StepFor(WordNumber(command, 0), command.line); }
 
+// Also a game that was quit, which then starts again.
 void Stage::Restart(const Command& command) {
+  if (!current_) throw ScriptError(command.line, "no player has been named yet");
   follower_.reset();
-  world_.Restart(Current(command));
+  world_.Restart(*current_);
   world_.Step();
 }
 

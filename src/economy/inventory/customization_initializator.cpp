@@ -46,6 +46,13 @@ void CustomizationInitializator::OnStart() {
   }
 }
 
+void CustomizationInitializator::OnUpdate() {
+  sinceSweep_ += platform::Time::Delta();
+  if (sinceSweep_ < 1) return;
+  sinceSweep_ = 0;
+  if (CustomizationMain::SomeTimedItemEnded()) Check();
+}
+
 void CustomizationInitializator::Refresh() {
   if (CustomizationInitializator* initializator = Instance()) initializator->Check();
 }

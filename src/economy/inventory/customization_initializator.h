@@ -28,12 +28,16 @@ class CustomizationInitializator : public platform::Component {
   static bool CheckSelected(const SectionItem& t);
 
   void OnStart() override;
+  /// A time-limited copy that ends while the game runs comes off within a second.
+  void OnUpdate() override;
 
   std::vector<ItemContainer> startItems;
   std::vector<SectionItemType> checkSections;
 
  private:
   void Check();
+
+  float sinceSweep_ = 0;
 };
 
 }  // namespace Customization

@@ -209,6 +209,12 @@ Helpers::TimeSpan CustomizationMain::TemporaryTimeLeft(const std::string& id) {
   return TemporaryTimeLeft(SavingStorage::TryGetValue(id));
 }
 
+bool CustomizationMain::SomeTimedItemEnded() {
+  return std::ranges::any_of(
+      SavingStorage::TryGetValues({{std::string(kTemporary), true}}),
+      [](const SaveContainer& record) { return TemporaryTimeLeft(record).seconds <= 0; });
+}
+
 void CustomizationMain::UpdateTemporaryItems() {
   for (const SaveContainer& record : SavingStorage::TryGetValues({{std::string(kTemporary), true}})) {
     if (TemporaryTimeLeft(record).seconds <= 0) RemoveAndSelectAnother(record.id);

@@ -61,6 +61,7 @@ class CustomizationMain {
   static Helpers::TimeSpan TemporaryTimeLeft(const std::string& id);
   /// Takes back the time-limited items whose time is up.
   static void UpdateTemporaryItems();
+  static bool SomeTimedItemEnded();  ///< One that `UpdateTemporaryItems` would take away.
 
   static std::vector<std::string> GetItems(const std::vector<Utility::SaveFilter>& filters,
                                            bool includeDuplicates);
