@@ -298,6 +298,12 @@ void RaceGameManager::InfoChanged() {
 
 void RaceGameManager::RefreshLocalState() {
   RaceInfo& info = *raceInfo;
+  // One who came in while the race ran is listed to watch it, and watches as a finisher who is out does.
+  if (RaceRuns(info.state) && !spectatorModeEnabled &&
+      std::ranges::any_of(info.participants, [](const Participant& participant) {
+        return participant.IsLocal() && participant.spectator;
+      }))
+    SpectatorModeEnable(true);
   if (!RaceWaits(info.state)) {
     winInfoRefreshed = false;
     return;
