@@ -20,6 +20,10 @@ void ToggleParameter::Changed(bool on) {
   if (Controller) Controller->SetBool(Parameter, on);
 }
 
+void ToggleParameter::OnUpdate() {
+  if (ToggleObject) Changed(ToggleObject->IsOn());
+}
+
 void ToggleParameter::OnEnable() {
   if (!ToggleObject) return;
   if (!std::exchange(listening_, true))

@@ -14,6 +14,9 @@ class ToggleParameter : public platform::Component {
 
   void Changed(bool on);
   void OnEnable() override;
+  /// A toggle can be shown in a state without raising a change (a setting drawn as it is saved), so the
+  /// animator follows what the toggle shows, not only what it hears.
+  void OnUpdate() override;
 
   platform::Ref<platform::Toggle> ToggleObject;
   platform::Ref<platform::Animator> Controller;

@@ -1,6 +1,8 @@
 #include "core/events/toggle_parameter.h"
 #include "core/events/ui_extensions.h"
 #include "platform/scene/world.h"
+#include "platform/ui/controls/toggle.h"
+#include "platform/ui/ui_rect.h"
 #include "support/app_test.h"
 
 namespace Utility {
@@ -50,6 +52,24 @@ TEST_F(SmallWidgets, ASwitchJumpsToItsEndStateWhenEnabledAndFollowsChanges) {
   view.SetActive(false);
   view.SetActive(true);
   EXPECT_EQ(knob.CurrentState(), "ToggleBlopperOnLeft");
+}
+
+TEST_F(SmallWidgets, TheShippedSwitchsKnobStandsAtItsSideAndSlidesWhenFlipped) {
+  platform::SceneObject& view = Spawn(R"({"template": "ui/Switch", "with": {"on": true}})");
+  const auto knobX = [&] { return platform::UiRect::Of(*view.Find("Track/Knob")).position.x; };
+  Step();
+  EXPECT_FLOAT_EQ(knobX(), 39) << "a switch shown on has its knob on the right from the start";
+  auto& toggle = *view.Get<platform::Toggle>();
+  toggle.SetOn(false);
+  Step(2);
+  EXPECT_GT(knobX(), 5);
+  EXPECT_LT(knobX(), 39) << "on its way";
+  Wait(0.3);
+  EXPECT_FLOAT_EQ(knobX(), 5);
+
+  toggle.ShowOn(true);  // drawn in a saved state, which raises no change
+  Wait(0.3);
+  EXPECT_FLOAT_EQ(knobX(), 39);
 }
 
 }  // namespace
