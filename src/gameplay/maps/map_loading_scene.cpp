@@ -4,6 +4,7 @@
 #include "gameplay/bundles/bundle_loading_manager.h"
 #include "gameplay/maps/maps_manager.h"
 #include "platform/base/format.h"
+#include "platform/scene/app.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/types/type.h"
 #include "platform/scene/world.h"
@@ -17,6 +18,7 @@ void MapLoadingScene::Describe(platform::Type<MapLoadingScene>& type) {
       .Field("downloadingPanel", &MapLoadingScene::downloadingPanel)
       .Field("progressText", &MapLoadingScene::progressText)
       .Field("progressField", &MapLoadingScene::progressField)
+      .Field("versionsPatience", &MapLoadingScene::versionsPatience)
       .Method("StopDownloading", &MapLoadingScene::StopDownloading);
 }
 
@@ -29,10 +31,21 @@ platform::Routine MapLoadingScene::LoadWhenPreloaded() {
   // behind the preload; and the download panel lives only in this scene. A preload that the queue dropped as
   // a copy of a request already there is never answered, so an idle queue ends the wait too, and so does a
   // game without a loader to serve the queue.
+  //
+  // The versions file only says which scenery to fetch, and a course is whole without it: while a slow
+  // content store holds it back, the course goes ahead after `versionsPatience` without its scenery, which
+  // the loader fetches meanwhile for a later run. A download that has begun shows its panel, with Cancel,
+  // until it ends.
   co_await platform::NextFrame();
+  double waited = 0;
   while (PreloadResources::Instance() && !PreloadResources::Instance()->Settled() &&
          !BundleLoadingManager::IsIdle() && platform::FindFirst<ResourcesLoader::BundleLoader>()) {
+    if (BundleLoadingManager::State() != ResourcesLoader::SyncState::finished && waited >= versionsPatience) {
+      BundleLoadingManager::Loging("VersionsLate", "the course goes ahead without its downloaded scenery");
+      break;
+    }
     co_await platform::NextFrame();
+    waited += platform::Time::Delta();
   }
   MapsManager::TryLoadMap();
 }

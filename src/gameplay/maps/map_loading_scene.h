@@ -23,6 +23,7 @@ class MapLoadingScene : public platform::Component {
   platform::Ref<platform::SceneObject> downloadingPanel;
   platform::Ref<platform::Text> progressText;
   platform::Ref<platform::Image> progressField;
+  float versionsPatience = 3;  ///< Seconds that a course waits for the content versions before it goes ahead.
 
  private:
   platform::Routine LoadWhenPreloaded();
