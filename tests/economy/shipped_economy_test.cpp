@@ -8,10 +8,15 @@
 #include "economy/inventory/customization_initializator.h"
 #include "economy/main_kwip_manager.h"
 #include "economy/market/marketplace_items.h"
+#include "economy/market/qz_marketplace_ui.h"
 #include "economy/ranks/ranks_data.h"
+#include "economy/wardrobe/customization_inspector.h"
 #include "economy_test.h"
 #include "engagement/ads/native_ads_storage.h"
+#include "engagement/install.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/world.h"
+#include "platform/ui/controls/button.h"
 
 namespace {
 
@@ -136,6 +141,49 @@ TEST_F(ShippedEconomy, StartingItemsAreWornAndCannotBeSold) {
     EXPECT_EQ(item->sellCost, 0) << entry.id;
     EXPECT_TRUE(Customization::CustomizationMain::IsSelected(entry.id)) << entry.id;
   }
+}
+
+// The collection is a kit group: the kits that list it among their sections are what it grants and shows.
+TEST_F(ShippedEconomy, TheKitCollectionShowsBothKitsPutsOnAnOwnedOneAndGrantsBoth) {
+  engagement::Install();  // which lists the own offers' kits of a group
+  Spawn(R"({"template": "boot/MessageCanvas"})");
+  Step();
+  const MarketItem* collection = Marketplace::MarketplaceItems::GetProduct("kit_collection", false);
+  ASSERT_TRUE(collection);
+  const auto open = [&] {
+    Marketplace::QZMarketplaceUI::GenerateMarketDisplay(*collection, 0, {}, {}, {});
+    Wait(0.5);
+    auto* kits = platform::FindFirst<Customization::KitInspector>();
+    EXPECT_TRUE(kits);
+    return kits;
+  };
+  const auto equip = [](Customization::KitInspector& kits, const char* slot) -> platform::SceneObject* {
+    platform::SceneObject* button = kits.Object().Find(std::string(slot) + "/Equip");
+    return button && button->ActiveInHierarchy() ? button : nullptr;
+  };
+
+  Customization::KitInspector* kits = open();
+  ASSERT_TRUE(kits);
+  std::vector<std::string> shown;
+  for (const SectionItem& kit : kits->kits) shown.push_back(kit.id);
+  EXPECT_EQ(shown, (std::vector<std::string>{"kit_sprinter", "kit_surfer"}));
+  EXPECT_FALSE(equip(*kits, "Slot0"));
+  EXPECT_FALSE(equip(*kits, "Slot1"));
+  kits->Close(true);
+  Step();
+
+  MainKwipManager::ParseAction(*collection, Utility::SavePriority::NoSync, false);
+  for (const char* id : {"kit_collection", "kit_sprinter", "kit_surfer", "skin_glider", "shoes_runners"})
+    EXPECT_TRUE(Customization::CustomizationMain::ItemExist(id)) << id;
+  kits = open();
+  ASSERT_TRUE(kits);
+  platform::SceneObject* surfer = equip(*kits, "Slot1");
+  ASSERT_TRUE(surfer);
+  surfer->Get<platform::Button>()->onClick.Invoke();
+  Wait(0.5);
+  EXPECT_TRUE(Customization::CustomizationMain::IsSelected("skin_glider"));
+  EXPECT_TRUE(Customization::CustomizationMain::IsSelected("hair_wave"));
+  EXPECT_FALSE(platform::FindFirst<Customization::KitInspector>());
 }
 
 }  // namespace
