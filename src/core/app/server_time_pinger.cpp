@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/events/event_keys.h"
 #include "core/events/ges_main.h"
@@ -35,7 +36,9 @@ void ServerTimePinger::DateUpdate::Describe(platform::Type<DateUpdate>& type) {
 }
 
 void ServerTimePinger::Describe(platform::Type<ServerTimePinger>& type) {
-  type.Field("onLoadingFinsih", &ServerTimePinger::onLoadingFinsih);
+  type.Field("onLoadingFinsih", &ServerTimePinger::onLoadingFinsih)
+      .Field("retrySeconds", &ServerTimePinger::retrySeconds)
+      .Field("checkSeconds", &ServerTimePinger::checkSeconds);
 }
 
 ServerTimePinger* ServerTimePinger::Instance() { return platform::Singleton<ServerTimePinger>(); }
@@ -47,7 +50,9 @@ DateTime ServerTimePinger::GetDateTime() {
 }
 
 bool ServerTimePinger::ServerConnectionReached() {
-  return Instance() && Instance()->currentServerTime_ && platform::Slot<platform::Device>().networkReachable;
+  return Instance() && Instance()->currentServerTime_ &&
+         platform::Slot<platform::Device>().networkReachable &&
+         HttpNetworking::hnet_Main::ServerAnswered().value_or(false);
 }
 
 std::optional<ServerTimePinger::DateUpdate> ServerTimePinger::LastUpdate() {
@@ -91,15 +96,19 @@ void ServerTimePinger::OnCreate() {
 
 void ServerTimePinger::GetTime() {
   Debugger::Log("<ServerTimePinger> [GetTime]");
+  asking_ = true;
+  sinceAsked_ = 0;
   HttpNetworking::hnet_Main::Send(HttpNetworking::RequestTypes::GetTime,
                                   [self = platform::Ref(this)](const std::optional<std::string>& reply) {
                                     if (self) self->GetTimeResponse(reply);
                                   });
 }
 
+// The clock keeps the first time that the server told: a later answer only says that it can be reached.
 void ServerTimePinger::GetTimeResponse(const std::optional<std::string>& reply) {
   Debugger::Log("<ServerTimePinger> [GetTimeResponse] " + reply.value_or(""));
-  if (reply && !platform::Contains(*reply, "error")) {
+  asking_ = false;
+  if (reply && !currentServerTime_ && !platform::Contains(*reply, "error")) {
     if (const std::optional<DateTime> time = DateTime::Parse(platform::WithoutByteOrderMark(*reply))) {
       currentServerTime_ = time;
       localTimer_ = 0;
@@ -108,10 +117,14 @@ void ServerTimePinger::GetTimeResponse(const std::optional<std::string>& reply) 
       platform::LogError("<ServerTimePinger> [GetTimeResponse] The reply is not a date.");
     }
   }
-  onLoadingFinsih.Invoke();
+  if (!std::exchange(answeredOnce_, true)) onLoadingFinsih.Invoke();
 }
 
-void ServerTimePinger::OnUpdate() { localTimer_ += platform::Time::Delta(); }
+void ServerTimePinger::OnUpdate() {
+  localTimer_ += platform::Time::Delta();
+  sinceAsked_ += platform::Time::Delta();
+  if (!asking_ && sinceAsked_ >= (ServerConnectionReached() ? checkSeconds : retrySeconds)) GetTime();
+}
 
 void ServerTimePinger::OnPause(bool paused) {
   // Frames may or may not run in the background, so the return makes up only what they did not count.

@@ -26,7 +26,7 @@ class ServerTimePinger : public platform::Component {
   static ServerTimePinger* Instance();
 
   static platform::DateTime GetDateTime();
-  /// The device has a network, and the server has told the time in this run.
+  /// The device has a network, the server has told the time in this run, and it answered the last request.
   static bool ServerConnectionReached();
 
   /// When the save was last written; none before the first time.
@@ -47,9 +47,16 @@ class ServerTimePinger : public platform::Component {
   void OnUpdate() override;
   void OnPause(bool paused) override;
 
-  platform::Event<> onLoadingFinsih;
+  platform::Event<> onLoadingFinsih;  ///< Once, on the first answer or failure.
+  /// Seconds between two asks while the server is out of reach, and while it is in reach, so that what
+  /// players are told of the connection follows it.
+  float retrySeconds = 5;
+  float checkSeconds = 15;
 
  private:
+  bool asking_ = false;
+  bool answeredOnce_ = false;
+  double sinceAsked_ = 0;
   std::optional<platform::DateTime> currentServerTime_;
   double localTimer_ = 0;
   /// How far the device's steady clock was ahead of the timer when the game went to the background.

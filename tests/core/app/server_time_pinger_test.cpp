@@ -47,6 +47,36 @@ TEST_F(GameClock, OnlyADateWithoutErrorSetsTheTimeAndEveryReplyEndsTheStep) {
   }
 }
 
+// A start without the server asks again until it answers, and a lost server is noticed while the game runs.
+TEST_F(GameClock, TheConnectionFollowsTheServerWhileTheGameRuns) {
+  const platform::HttpResponse refused{.networkError = "Couldn't connect to server"};
+  StartWith(refused);
+  EXPECT_EQ(support::Recorder::Take(), "ended ");
+  EXPECT_FALSE(ServerTimePinger::ServerConnectionReached());
+
+  answers["GetTime"] = [](const platform::Json&) {
+    return platform::HttpResponse{200, kServerTime.ToString()};
+  };
+  Wait(6);
+  EXPECT_TRUE(ServerTimePinger::ServerConnectionReached());
+  EXPECT_NEAR(ServerTimePinger::GetDateTime().SecondsSince(kServerTime), 0, 6)
+      << "the late time sets the clock";
+  EXPECT_EQ(support::Recorder::Take(), "") << "the loading step ended once";
+
+  answers["GetTime"] = [refused](const platform::Json&) { return refused; };
+  Wait(16);
+  EXPECT_FALSE(ServerTimePinger::ServerConnectionReached());
+
+  answers["GetTime"] = [](const platform::Json&) {
+    return platform::HttpResponse{200, "1/1/2040 1:00:00 PM"};
+  };
+  Wait(6);
+  EXPECT_TRUE(ServerTimePinger::ServerConnectionReached());
+  EXPECT_LT(ServerTimePinger::GetDateTime().SecondsSince(kServerTime), 60)
+      << "the clock keeps its first time";
+  TakeErrors();
+}
+
 TEST_F(GameClock, CountsFramesAndTheTimeAwayOnOneClock) {
   StartWith({200, kServerTime.ToString()});
   Wait(90);

@@ -9,6 +9,7 @@ namespace {
 
 struct WorkerSlot {
   platform::Ref<hnet_Worker> WorkerObject;
+  std::optional<bool> serverAnswered;
 };
 
 hnet_Worker& CreateWorker() {
@@ -32,6 +33,9 @@ void hnet_Main::Send(RequestTypes RequestType, ResponseDelegate Del, platform::J
   if (!worker) worker = &CreateWorker();
   worker->Request({RequestType, std::move(Del), std::move(Object), std::move(stillWanted)});
 }
+
+std::optional<bool> hnet_Main::ServerAnswered() { return platform::Slot<WorkerSlot>().serverAnswered; }
+void hnet_Main::NoteServerAnswered(bool answered) { platform::Slot<WorkerSlot>().serverAnswered = answered; }
 
 const hnet_Parameters& hnet_Main::ParametersAsset() {
   return *platform::Resources::Require<hnet_Parameters>("HttpNetworking/ParametersAsset");

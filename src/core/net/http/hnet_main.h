@@ -32,6 +32,10 @@ class hnet_Main {
 
   /// Throws when the asset is missing.
   static const hnet_Parameters& ParametersAsset();
+
+  /// Whether the backend answered the last exchange, with any status; none before the first exchange ends.
+  static std::optional<bool> ServerAnswered();
+  static void NoteServerAnswered(bool answered);
 };
 
 }  // namespace HttpNetworking

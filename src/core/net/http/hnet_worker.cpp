@@ -101,6 +101,7 @@ platform::Routine hnet_Worker::Exchange(QueueClass entry, platform::HttpRequest 
 
 void hnet_Worker::Deliver(const QueueClass& entry, const platform::HttpResponse& response) {
   IsDirty = false;
+  hnet_Main::NoteServerAnswered(response.status != 0);
   const std::string outcome = TypeName(entry) + ": " + response.body;
   if (!response.Ok()) {
     Debugger::Error(response.ErrorText());
