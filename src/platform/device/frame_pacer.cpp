@@ -20,8 +20,8 @@ int FramePacer::TakeDueFrames(double now, int frameRate) {
 
 double FramePacer::ShowAt(double drawn) {
   // Most of a frame at the longest, so that a slow stretch cannot hold every picture back by a whole frame.
-  constexpr double kLongestHold = 0.75;
-  constexpr double kShare = 0.9;  // of the recent pictures that are ready by the time chosen
+  constexpr double kLongestHold = 0.9;
+  constexpr double kShare = 0.98;  // of the recent pictures that are ready by the time chosen
   const double due = NextFrameAt(drawn) - frame_;
   drawTimes_[drawn_++ % kRemembered] = std::clamp(drawn - due, 0.0, frame_);
 

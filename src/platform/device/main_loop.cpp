@@ -1,6 +1,7 @@
 #include "platform/device/main_loop.h"
 
 #include <SDL.h>
+#include <sys/prctl.h>
 
 #include <chrono>
 #include <thread>
@@ -15,6 +16,7 @@ namespace platform {
 
 void MainLoop::Run() {
   app_.MakeCurrent();
+  prctl(PR_SET_TIMERSLACK, 1);  // sleeps end when asked, not up to 50 µs later
   while (!app_.QuitRequested()) {
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
     Screen::SetSize(window_.PixelSize());

@@ -43,7 +43,7 @@ TEST(FramePacer, ShowsPicturesOnAnEvenBeatHoweverLongEachTookToDraw) {
     const double drawn = due + 0.003 + 0.006 * ((beat * 7919) % 13) / 12.0;  // from 3 to 9 ms
     const double at = pacer.ShowAt(drawn);
     EXPECT_GE(at, drawn);
-    EXPECT_LE(at, due + 0.75 / 60);
+    EXPECT_LE(at, due + 0.9 / 60);
     shown.push_back(at);
   }
   double longest = 0, shortest = 1;
