@@ -67,7 +67,11 @@ void hnet_Worker::Request(QueueClass entry) {
                 (reused ? "old" : "new") + " class");
 }
 
-void hnet_Worker::OnUpdate() {
+void hnet_Worker::OnUpdate() { SendNext(); }
+
+// Called again as soon as an answer is in, so that a queue of requests to a near server costs a frame apiece
+// rather than two.
+void hnet_Worker::SendNext() {
   if (IsDirty || Queue.empty()) return;
   const QueueClass entry = std::move(Queue.front());
   Queue.pop_front();
@@ -112,6 +116,7 @@ void hnet_Worker::Deliver(const QueueClass& entry, const platform::HttpResponse&
     Debugger::Log("<hnet_Worker> [PostRequester] Get Response Type " + outcome);
   }
   if (entry.Del) entry.Del(response.Ok() ? Reply(response.body) : std::nullopt);
+  SendNext();
 }
 
 }  // namespace HttpNetworking

@@ -26,6 +26,7 @@ class hnet_Worker : public platform::Component {
   void OnUpdate() override;
 
  private:
+  void SendNext();
   void SendRequest(const QueueClass& entry);
   platform::Routine Exchange(QueueClass entry, platform::HttpRequest request);
   void Deliver(const QueueClass& entry, const platform::HttpResponse& response);
