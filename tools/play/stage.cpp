@@ -316,6 +316,21 @@ void Stage::ShowsNoNumber(const Command& command) {
   if (!holds) throw ScriptError(command.line, fmt::format("{} still shows {}", command.words[0], *last));
 }
 
+void Stage::ShowsText(const Command& command) {
+  Current(command);
+  std::optional<std::string> last;
+  const bool holds = WaitUntil(
+      [&] {
+        current_->Game();
+        last = platform::TextOfObject(command.words[0]);
+        return last == command.words[1];
+      },
+      NumberOr(command, 2, 0), command.line);
+  if (!holds)
+    throw ScriptError(command.line, fmt::format("{} shows {}", command.words[0],
+                                                last ? "\"" + *last + "\"" : std::string("nothing")));
+}
+
 void Stage::PrintTexts(const Command&) { fmt::print("{}\n", ScreenTexts()); }
 
 std::string Stage::ScreenTexts() {

@@ -47,6 +47,7 @@ class Stage {
   void NotSee(const Command& command);
   void ShowsNumber(const Command& command);
   void ShowsNoNumber(const Command& command);
+  void ShowsText(const Command& command);
   void PrintTexts(const Command& command);
   void Shot(const Command& command);
   void Restart(const Command& command);

@@ -37,6 +37,8 @@ const std::vector<Verb>& Verbs() {
        &Stage::ShowsNumber},
       {"no-number", "OBJECT [SECONDS]", "no object of that name shows a number, within so long", 1, 2,
        &Stage::ShowsNoNumber},
+      {"shows", "OBJECT \"TEXT\" [SECONDS]", "the object of that name shows that text whole, within so long",
+       2, 3, &Stage::ShowsText},
       {"see-players", "COUNT [SECONDS]", "so many other players' figures in view; notes where they stand", 1,
        2, &Stage::SeePlayers},
       {"see-moved", "[SECONDS]", "one of those has since moved a metre", 0, 1, &Stage::SeeMoved},

@@ -12,7 +12,20 @@
 namespace SocialSystem {
 namespace {
 
-constexpr const char* kUnknown = "...";
+constexpr const char* kFetching = "...";
+// As the finish screen says it of a course without a record.
+constexpr const char* kNoTime = "-.-";
+constexpr const char* kUnreachable = "Offline";
+
+bool Unreachable(const std::string& textInfo) { return textInfo == kNoConnection; }
+
+// What the device itself keeps of the player's best, for when the backend cannot be asked.
+std::string StoredRecord(const std::string& boardId) {
+  const auto stored = SocialApiMain::GetLocalUserScore(boardId);
+  const LeaderboardInfo* board = SocialDataBase::FindById(boardId);
+  if (!stored || stored->score == 0 || !board) return kUnreachable;
+  return board->FormateRecord(stored->score);
+}
 
 }  // namespace
 
@@ -110,22 +123,29 @@ void LBSingleDisplay::Initialize(const std::string& boardId) {
 }
 
 void LBSingleDisplay::UpdateLR() {
-  onLocalRecordUpdate.Invoke({kUnknown});
+  onLocalRecordUpdate.Invoke({kFetching});
   platform::Ref<LBSingleDisplay> self(this);
-  SocialApiMain::GetLocalUserScore(leaderboardId, [self](const platform::Value& info, const std::string&) {
-    const auto* score = info.As<Score>();
-    if (self && score)
+  const std::string id = leaderboardId;
+  SocialApiMain::GetLocalUserScore(id, [self, id](const platform::Value& info, const std::string& textInfo) {
+    if (!self) return;
+    if (const auto* score = info.As<Score>()) {
       self->onLocalRecordUpdate.Invoke({score->formatedScore.value_or(std::to_string(score->score))});
+    } else {
+      self->onLocalRecordUpdate.Invoke({Unreachable(textInfo) ? StoredRecord(id) : kNoTime});
+    }
   });
 }
 
 void LBSingleDisplay::UpdateWR() {
-  onWorldRecordUpdate.Invoke({kUnknown});
+  onWorldRecordUpdate.Invoke({kFetching});
   platform::Ref<LBSingleDisplay> self(this);
   const std::string id = leaderboardId;
-  SocialApiMain::GetBestScore(id, [self, id](const platform::Value& info, const std::string&) {
+  SocialApiMain::GetBestScore(id, [self](const platform::Value& info, const std::string& textInfo) {
+    if (!self) return;
     const auto* best = info.As<platform::PlatformScore>();
-    if (self && best) self->onWorldRecordUpdate.Invoke({best->formattedValue});
+    self->onWorldRecordUpdate.Invoke({best                    ? best->formattedValue
+                                      : Unreachable(textInfo) ? kUnreachable
+                                                              : kNoTime});
   });
 }
 

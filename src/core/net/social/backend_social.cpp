@@ -33,10 +33,15 @@ void BackendSocial::LoadScores(const platform::ScoreQuery& query,
   if (!board || query.from < 1 || query.timeScope != platform::TimeScope::AllTime) return done({});
 
   const int pageNumber = (query.from - 1) / lb_GetBoardClass::kPageSize + 1;
-  Leaderboards::lb_Main::GetBoard(board->key, pageNumber, [=](const lb_GetBoardClass& page) {
-    Leaderboards::lb_Main::GetUserScore(
-        board->key, [=](const lb_LeaderboardUser& own) { done(Collect(query, *board, page, own)); });
-  });
+  const auto failed = [done] { done({}); };
+  Leaderboards::lb_Main::GetBoard(
+      board->key, pageNumber,
+      [=](const lb_GetBoardClass& page) {
+        Leaderboards::lb_Main::GetUserScore(
+            board->key, [=](const lb_LeaderboardUser& own) { done(Collect(query, *board, page, own)); },
+            failed);
+      },
+      failed);
 }
 
 }  // namespace SocialSystem

@@ -5,8 +5,8 @@
 namespace SocialSystem {
 
 /// The local social interface with the boards of our own backend, where the scores are. It knows only
-/// all-time values, and a range ends with the page in which it starts. Like `lb_Main`, it does not answer
-/// a request that failed.
+/// all-time values, and a range ends with the page in which it starts. A request that failed is answered
+/// with none, so that a screen waiting on it can say so rather than wait for ever.
 class BackendSocial : public platform::LocalSocial {
  public:
   void LoadScores(const platform::ScoreQuery& query,

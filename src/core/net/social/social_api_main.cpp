@@ -25,7 +25,7 @@ void SocialApiMain::Activate(const SocialSystemDeleagte& result) {
   Debugger::Log("<SocialApiMain> [Activate]");
   CheckConnection([&result](bool reached) {
     Debugger::Log("<SocialApiMain> (ConnectionReached = " + platform::ToText(reached) + ")");
-    reached ? Module().Activate(result) : Answer(result, false, "No Connection");
+    reached ? Module().Activate(result) : Answer(result, false, kNoConnection);
   });
 }
 

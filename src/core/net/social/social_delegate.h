@@ -15,6 +15,10 @@ inline void Answer(const SocialSystemDeleagte& result, const platform::Value& in
   if (result) result(info, text);
 }
 
+/// The `textInfo` of an answer that could not be had because the backend was not reached or did not answer,
+/// as against an answer that there is nothing to give.
+inline constexpr const char* kNoConnection = "No Connection";
+
 /// Whether an answer's `info` is the bool true.
 inline bool IsSuccess(const platform::Value& info) { return info.As<bool>() && *info.As<bool>(); }
 

@@ -38,18 +38,19 @@ void ISocialModule::ShowAllLeaderboards() {
 }
 
 void ISocialModule::GetLocalUserScore(const std::string& boardID, const SocialSystemDeleagte& result) {
-  const auto convert = [result](const platform::Value& info, const std::string&) {
+  const auto convert = [result](const platform::Value& info, const std::string& textInfo) {
     const auto* score = info.As<platform::PlatformScore>();
-    Answer(result, score ? platform::Value(Score::From(*score)) : platform::Value());
+    Answer(result, score ? platform::Value(Score::From(*score)) : platform::Value(), textInfo);
   };
   GetLeaderboardValues(boardID, 0, 1, convert, "", true);
 }
 
 void ISocialModule::GetLeaderboardValue(const std::string& boardID, int index,
                                         const SocialSystemDeleagte& result, const std::string& interval) {
-  const auto takeFirst = [result](const platform::Value& info, const std::string&) {
+  const auto takeFirst = [result](const platform::Value& info, const std::string& textInfo) {
     const auto* scores = info.As<std::vector<platform::PlatformScore>>();
-    Answer(result, scores && !scores->empty() ? platform::Value(scores->front()) : platform::Value());
+    Answer(result, scores && !scores->empty() ? platform::Value(scores->front()) : platform::Value(),
+           textInfo);
   };
   GetLeaderboardValues(boardID, index, 1, takeFirst, interval, false);
 }
@@ -60,7 +61,8 @@ void ISocialModule::GetLeaderboardValues(const std::string& boardID, int startIn
   platform::SocialService::Current().LoadScores(
       {GenerateKey(boardID), startIndex + 1, count, GenerateTimeScope(interval)},
       [result, forLocalUser](const std::optional<platform::LoadedScores>& loaded) {
-        if (!loaded || (forLocalUser && !loaded->localUserScore)) return Answer(result, {});
+        if (!loaded) return Answer(result, {}, kNoConnection);
+        if (forLocalUser && !loaded->localUserScore) return Answer(result, {});
         Answer(result,
                forLocalUser ? platform::Value(*loaded->localUserScore) : platform::Value(loaded->scores));
       });
