@@ -29,6 +29,8 @@ void MainLoop::Run() {
       for (int frame = 0; frame < due; ++frame) app_.Step();
       CarryOutWishes();
       Draw();
+    } else if (preparing_) {
+      preparing_ = window_.PrepareAhead();
     } else {
       WaitUntil(pacer_.NextFrameAt(Now()));
     }

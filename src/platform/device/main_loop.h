@@ -34,6 +34,7 @@ class MainLoop {
   FramePacer pacer_;
   std::string clipboard_;  ///< What the app and the desktop last agreed on.
   std::size_t addressesOpened_ = 0;
+  bool preparing_ = true;  ///< The window has work to do ahead of need.
 };
 
 }  // namespace platform

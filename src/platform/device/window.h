@@ -23,6 +23,8 @@ class Window {
   /// Draws a picture and returns once it is finished, to be shown by `Present`.
   void Draw(const PicturePlan& plan);
   void Present();
+  /// See `Renderer::PrepareAhead`.
+  bool PrepareAhead() { return renderer_->PrepareAhead(); }
 
   // These cost nothing when they change nothing.
   void SetFullScreen(bool fullScreen);

@@ -27,6 +27,11 @@ class Renderer {
 
   Cost LastCost() const;
 
+  /// Does one piece of the work that a picture would otherwise wait for the first time it needs it, such
+  /// as the driver building its code for a kind of drawing. For moments when nothing else is due. Returns
+  /// false once nothing is left.
+  bool PrepareAhead();
+
  private:
   struct Passes;
   std::unique_ptr<Passes> passes_;

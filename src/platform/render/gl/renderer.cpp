@@ -29,8 +29,10 @@ struct Renderer::Passes {
   void DrawWorld(const PicturePlan& plan, GLuint framebuffer);
   void DrawView(const PicturePlan& plan, const View& view);
   void DrawInterface(const PicturePlan& plan);
+  bool PrepareAhead();
 
   Cost cost;
+  int prepared = 0;
   gl::TextureCache textures;
   gl::SkyPass sky;
   gl::SolidPass solids{cost, textures};
@@ -107,6 +109,21 @@ void Renderer::Passes::DrawInterface(const PicturePlan& plan) {
   }
 }
 
+// A map's or an item's preview is the first anti-aliased picture, and the driver builds the code that
+// resolves one when it is first asked to.
+bool Renderer::Passes::PrepareAhead() {
+  if (prepared > 0) return false;
+  ++prepared;
+  GLint framebuffer = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+  const gl::RenderTarget resolved({4, 4}, gl::TextureCache::kTargetSamples);
+  DrawInto(resolved.DrawFramebuffer(), resolved.Size());
+  ClearTo(kClear);
+  resolved.Resolve();
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+  return false;
+}
+
 Renderer::Renderer() : passes_(std::make_unique<Passes>()) {}
 Renderer::~Renderer() = default;
 
@@ -122,5 +139,7 @@ void Renderer::DrawOffscreen(const PicturePlan& plan) {
 Texture Renderer::ReadOffscreen() const { return passes_->offscreen.value().Read(); }
 
 Renderer::Cost Renderer::LastCost() const { return passes_->cost; }
+
+bool Renderer::PrepareAhead() { return passes_->PrepareAhead(); }
 
 }  // namespace platform

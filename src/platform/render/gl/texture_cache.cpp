@@ -9,8 +9,6 @@
 namespace platform::gl {
 namespace {
 
-constexpr int kTargetSamples = 2;  // Smooth enough for a figure on a stage, at half the memory of four.
-
 void SetSampling(int levels) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

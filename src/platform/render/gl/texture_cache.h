@@ -14,6 +14,9 @@ class TextureCache {
   /// Binds the premultiplied copy, uploading it when it is missing or out of date.
   void Bind(const std::shared_ptr<Texture>& texture);
 
+  static constexpr int kTargetSamples =
+      2;  ///< Smooth enough for a figure on a stage, at half the memory of four.
+
   /// Where a camera draws into `texture`. From then on that stands for it, whatever its pixels in memory.
   RenderTarget& TargetFor(const std::shared_ptr<Texture>& texture);
   bool IsTarget(const std::shared_ptr<Texture>& texture) const;
