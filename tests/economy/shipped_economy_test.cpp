@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "core/data/catalog/total_items_storage.h"
@@ -6,14 +7,17 @@
 #include "economy/cases/roulette_logic.h"
 #include "economy/currency/currency_main.h"
 #include "economy/inventory/customization_initializator.h"
+#include "economy/inventory/customization_main.h"
 #include "economy/main_kwip_manager.h"
 #include "economy/market/marketplace_items.h"
 #include "economy/market/qz_marketplace_ui.h"
 #include "economy/ranks/ranks_data.h"
 #include "economy/wardrobe/customization_inspector.h"
+#include "economy/wardrobe/customization_ui.h"
 #include "economy_test.h"
 #include "engagement/ads/native_ads_storage.h"
 #include "engagement/install.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/world.h"
 #include "platform/ui/controls/button.h"
@@ -184,6 +188,61 @@ TEST_F(ShippedEconomy, TheKitCollectionShowsBothKitsPutsOnAnOwnedOneAndGrantsBot
   EXPECT_TRUE(Customization::CustomizationMain::IsSelected("skin_glider"));
   EXPECT_TRUE(Customization::CustomizationMain::IsSelected("hair_wave"));
   EXPECT_FALSE(platform::FindFirst<Customization::KitInspector>());
+}
+
+// The inspected item goes on over what the player wears: the rest of the figure is the player's own outfit.
+TEST_F(ShippedEconomy, AnInspectedItemIsSeenOnThePlayersOwnOutfit) {
+  using Customization::CustomizationMain;
+  Spawn(R"({"template": "economy/Inventory"})");
+  Spawn(R"({"template": "boot/MessageCanvas"})");
+  Step();
+  for (const char* worn : {"skin_nova", "hair_crest", "pants_gold", "shoes_jet"}) {
+    const auto item = TotalItemsStorage::GetItem(worn, true, false);
+    CustomizationMain::AddItem(worn, 1, item->Section(), Utility::SavePriority::NotImportant);
+    CustomizationMain::EquipItem(*item, false);
+  }
+  // What each slot of the preview's figure shows, and the suit it is dressed in.
+  const auto shown = [] {
+    std::map<std::string, std::string> parts;
+    const auto* model = platform::FindFirst<Customization::CustomizationIspectorModel>();
+    const platform::SceneObject* figure = model ? model->Object().Find("Figure") : nullptr;
+    if (!figure) return parts;
+    for (const char* slot : {"HairSlot", "OuterwearSlot", "TrousersSlotL", "ShoesSlotR"}) {
+      for (const platform::SceneObject* child : figure->Find(slot)->Children()) {
+        if (!child->Doomed()) parts[slot] = child->name;
+      }
+    }
+    const auto& materials = figure->Find("Torso")->Get<platform::MeshRenderer>()->Materials();
+    if (!materials.empty()) parts["suit"] = materials.front().Name();
+    return parts;
+  };
+  const std::vector<std::pair<const char*, std::map<std::string, std::string>>> cases{
+      {"jacket_bomber",
+       {{"HairSlot", "hair_crest"},
+        {"OuterwearSlot", "jacket_bomber"},
+        {"TrousersSlotL", "pants_gold"},
+        {"ShoesSlotR", "shoes_jet"},
+        {"suit", "skin_nova_m_0"}}},
+      {"shoes_boots",
+       {{"HairSlot", "hair_crest"},
+        {"OuterwearSlot", "jacket_track"},
+        {"TrousersSlotL", "pants_gold"},
+        {"ShoesSlotR", "shoes_boots"},
+        {"suit", "skin_nova_m_0"}}},
+      {"skin_phantom",
+       {{"HairSlot", "hair_crest"},
+        {"OuterwearSlot", "jacket_track"},
+        {"TrousersSlotL", "pants_gold"},
+        {"ShoesSlotR", "shoes_jet"},
+        {"suit", "skin_phantom_m_0"}}},
+  };
+  for (const auto& [inspected, expected] : cases) {
+    Customization::CustomizationUI::InspectItem(*TotalItemsStorage::GetItem(inspected, true, false));
+    Wait(0.5);
+    EXPECT_EQ(shown(), expected) << inspected;
+    platform::FindFirst<Customization::CustomizationInspector>()->Close(true);
+    Wait(0.5);
+  }
 }
 
 }  // namespace

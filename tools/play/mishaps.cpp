@@ -26,8 +26,17 @@ void SetServerPrice(support::TestServer& server, const Command& command) {
   const std::optional<std::string> text = platform::ReadFile(shipped);
   std::optional<platform::Json> catalogue = text ? platform::Json::Parse(*text) : std::nullopt;
   if (!catalogue) throw ScriptError(command.line, "the market's catalogue cannot be read");
-  // The override replaces a product's listed fields whole, so it starts from the shipped product.
+  // The override replaces a product's listed fields whole, so it starts from the shipped product. Prices
+  // add up: the products that earlier lines priced keep their prices.
   platform::Json products = platform::Json::Array{};
+  const std::optional<std::string> earlier =
+      platform::ReadFile(server.Folder() / "catalogues/MarketplaceItems.json");
+  if (const std::optional<platform::Json> priced = earlier ? platform::Json::Parse(*earlier) : std::nullopt) {
+    for (const platform::Json& product : (*priced)["marketItems"].Items()) {
+      if (product["id"].IsString() && product["id"].String() != command.words[1])
+        products.EditItems().push_back(product);
+    }
+  }
   for (const platform::Json& product : (*catalogue)["marketItems"].Items()) {
     if (!product["id"].IsString() || product["id"].String() != command.words[1]) continue;
     platform::Json changed = product;

@@ -3,11 +3,11 @@
 #include <map>
 
 #include "core/ui/world_space/world_canvas_element.h"
+#include "figure_wears.h"
 #include "platform/input/screen.h"
 #include "platform/realtime/views/network.h"
 #include "platform/realtime/views/transform_view.h"
 #include "platform/render/camera.h"
-#include "platform/render/mesh_renderer.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/world.h"
 #include "platform/ui/text.h"
@@ -41,18 +41,6 @@ std::vector<platform::SceneObject*> OthersInView() {
       seen.push_back(&figure->Object());
   }
   return seen;
-}
-
-/// A figure wears an item when a drawn part of it is that item's model, or is dressed in that item's suit.
-bool Wears(const platform::SceneObject& figure, const std::string& item) {
-  for (const platform::MeshRenderer* part : figure.GetAllBelow<platform::MeshRenderer>()) {
-    if (!part->Running() || part->Object().Doomed()) continue;
-    if (part->Object().name == item) return true;
-    for (const platform::Material& material : part->Materials()) {
-      if (material.Name().starts_with(item + "_")) return true;
-    }
-  }
-  return false;
 }
 
 /// The labels that float over a figure stand apart from it, on the scene's world canvas.

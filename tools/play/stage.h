@@ -67,6 +67,7 @@ class Stage {
   void SeeMoved(const Command& command);
   void SeeWearing(const Command& command);
   void SeeSign(const Command& command);
+  void SeeFigureWearing(const Command& command);  // In previews_in_view.cpp.
   void SeeScenery(const Command& command);
   void NotSeeScenery(const Command& command);  // In scenery_in_view.cpp.
   void SceneryMoves(const Command& command);   // In scenery_in_view.cpp.

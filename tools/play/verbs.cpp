@@ -44,6 +44,10 @@ const std::vector<Verb>& Verbs() {
       {"see-moved", "[SECONDS]", "one of those has since moved a metre", 0, 1, &Stage::SeeMoved},
       {"see-wearing", "ITEM [SECONDS]", "one of the other players' figures in view wears that item", 1, 2,
        &Stage::SeeWearing},
+      {"see-figure", "PICTURE ITEM [SECONDS]",
+       "the figure that the picture of that name on the screen shows, such as the wardrobe's, wears that "
+       "item",
+       2, 3, &Stage::SeeFigureWearing},
       {"see-sign", "\"TEXT\" [SECONDS]", "a label over one of the other players' figures in view holds TEXT",
        1, 2, &Stage::SeeSign},
       {"see-scenery", "\"NAME\" [SECONDS]", "a drawn object of that name stands on screen", 1, 2,
@@ -68,7 +72,8 @@ const std::vector<Verb>& Verbs() {
        "stop|start | setting KEY VALUE | price PRODUCT COST | catalogue NAME FILE | slow SECONDS [PATH] | "
        "rooms "
        "DELAY LOSS",
-       "the server; a remote setting's value null removes it; a price holds from the next start; FILE is "
+       "the server; a remote setting's value null removes it; prices add up and hold from the next start; "
+       "FILE is "
        "beside the script; slow answers the paths that hold PATH after so long; rooms delays each way and "
        "loses a share of the rooms' packets",
        1, 3, &Stage::Server},

@@ -5,7 +5,6 @@
 #include "core/data/catalog/total_items_storage.h"
 #include "core/ui/widgets/preview_stage.h"
 #include "economy/inventory/customization_main.h"
-#include "economy/wardrobe/custom_item_storage.h"
 #include "platform/base/names.h"
 #include "platform/scene/routine.h"
 #include "platform/scene/scene_object.h"
@@ -44,37 +43,15 @@ VELTO_COMPONENT(CustomizationInspectorMulti);
 VELTO_COMPONENT(KitInspector);
 
 void CustomizationIspectorModel::Describe(platform::Type<CustomizationIspectorModel>& type) {
-  type.Base<SelectedItemsController>();
+  type.Base<SelectedItemsController>().Field("ownOutfit", &CustomizationIspectorModel::ownOutfit);
 }
 
 CustomizationIspectorModel* CustomizationIspectorModel::Instance() {
   return platform::Singleton<CustomizationIspectorModel>();
 }
 
-// An item is seen on the player's own outfit: what the player wears fills every other part of the figure.
-void CustomizationIspectorModel::WearOwnOutfit() {
-  for (const SectionItemType worn :
-       {SectionItemType::skin, SectionItemType::hairstyle, SectionItemType::outerwear,
-        SectionItemType::trousers, SectionItemType::shoes}) {
-    for (const std::string& id :
-         CustomizationMain::GetSelectedItems(std::string(platform::EnumName(worn)), false)) {
-      const std::optional<SectionItem> item = TotalItemsStorage::GetItem(id, true, false);
-      if (!item) continue;
-      const auto option =
-          std::ranges::find(item->renderOptions, std::string("preview"), &RenderOption::optionId);
-      if (option == item->renderOptions.end()) continue;
-      for (const RenderStep& step : option->renderSteps) {
-        const std::size_t slash = step.renderInfo.find('/');
-        if (step.renderType != RenderType::ItemInfo || slash == std::string::npos) continue;
-        CustomItemStorage::UpdateData(GeneratorId(), step.renderInfo.substr(0, slash),
-                                      step.renderInfo.substr(slash + 1), false);
-      }
-    }
-  }
-}
-
 void CustomizationIspectorModel::UpdateUI(SectionItemType type, const std::string& id) {
-  WearOwnOutfit();
+  GenerateFor(ownOutfit);
   const std::string group(platform::EnumName(type));
   for (CustomizableItem* item : myItems) {
     if (item) item->groupId = group;

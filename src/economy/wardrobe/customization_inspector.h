@@ -20,8 +20,9 @@ class CustomizationIspectorModel : public SelectedItemsController {
 
   void UpdateUI(SectionItemType type, const std::string& id);
 
- private:
-  void WearOwnOutfit();
+  /// Items that hand the player's own choices to what the model loads, before the item is shown: value
+  /// stores of the worn groups put the item on the player's outfit rather than on a figure's defaults.
+  std::vector<platform::Ref<CustomizableItem>> ownOutfit;
 };
 
 /// Where the previews of a pop-up stand for a number of items: side by side, centred on x = 0.

@@ -27,9 +27,12 @@ void SelectedItemsController::Describe(platform::Type<SelectedItemsController>& 
 
 std::string SelectedItemsController::GeneratorId() const { return std::to_string(Object().Id()); }
 
-std::string SelectedItemsController::Generate() {
+std::string SelectedItemsController::Generate() { return platform::ToJson(GenerateFor(myItems)).Dump(); }
+
+SelectedItemsController::SyncGroup SelectedItemsController::GenerateFor(
+    const std::vector<platform::Ref<CustomizableItem>>& items) {
   SyncGroup chosen;
-  for (CustomizableItem* item : myItems) {
+  for (CustomizableItem* item : items) {
     if (!item) continue;
     const std::vector<std::string> values = item->AvailableValues();
     if (values.empty()) continue;
@@ -38,7 +41,7 @@ std::string SelectedItemsController::Generate() {
     item->UpdateItem(GeneratorId(), info, true);
     chosen.syncContainers.push_back({item->groupId, info});
   }
-  return platform::ToJson(chosen).Dump();
+  return chosen;
 }
 
 void SelectedItemsController::GenerateFromString(const std::string& sync) {

@@ -37,6 +37,9 @@ class SelectedItemsController : public platform::Component {
 
  protected:
   std::string GeneratorId() const;
+  /// Chooses a value for each of `items` that offers any, shows it on this host's behalf and gives the
+  /// choices in item order.
+  SyncGroup GenerateFor(const std::vector<platform::Ref<CustomizableItem>>& items);
 };
 
 /// The host inside a loaded model: it hands its items the values that the model's generator stored.
