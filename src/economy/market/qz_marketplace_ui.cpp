@@ -25,10 +25,12 @@ using UI::Messages::MessageManager;
 constexpr char kColour[] = "<color=\"#00FA9A\">";
 constexpr char kColourEnd[] = "</Color>";
 
+bool NoPrice(const std::string& price) { return price.empty() || price == "0"; }
+
 // The coloured words, then the price when there is one.
 // A free product's button says what it does, "Open", and no price of 0.
 std::string Label(const std::string& words, const std::string& price) {
-  return kColour + words + kColourEnd + (price.empty() || price == "0" ? "" : " " + price);
+  return kColour + words + kColourEnd + (NoPrice(price) ? "" : " " + price);
 }
 
 MessageButton Button(std::string name, std::function<void()> action) {
@@ -50,13 +52,16 @@ SectionItem ItemOf(const MarketItem& product) {
   return item ? *item : SectionItem{};
 }
 
-MessageButton PurchaseButton(const MarketItem& product, const std::string& label, const MarketItem& badge,
+// A video is its own price; any other free product shows no coin, which would say it costs some.
+MessageButton PurchaseButton(const MarketItem& product, const std::string& words, const MarketItem& badge,
                              MarketplaceDelegate onSuccess, MarketplaceDelegate onFailed) {
-  MessageButton button =
-      Button(label, [product, onSuccess = std::move(onSuccess), onFailed = std::move(onFailed)] {
-        MarketplaceMain::TryBuyItem(product, onSuccess, onFailed);
-      });
-  button.icon = QZMarketplaceUI::GenerateCostIcon(product);
+  const std::string price = product.CalculatedCostFormated();
+  MessageButton button = Button(Label(words, price),
+                                [product, onSuccess = std::move(onSuccess), onFailed = std::move(onFailed)] {
+                                  MarketplaceMain::TryBuyItem(product, onSuccess, onFailed);
+                                });
+  if (product.costType == CostType::ad || !NoPrice(price))
+    button.icon = QZMarketplaceUI::GenerateCostIcon(product);
   button.optionalActionMessages = QZMarketplaceUI::DicountUIEnableAction(badge);
   return button;
 }
@@ -118,9 +123,8 @@ void QZMarketplaceUI::GenerateMarketDisplay(const MarketItem& info, float closeD
   for (const MarketItem& variation : info.itemVariations) {
     if (variation.costType == CostType::ad && !videoReady) continue;
     buttons.push_back(PurchaseButton(variation,
-                                     Label(variation.buyButtonDescription + " " + variation.displayName(),
-                                           variation.CalculatedCostFormated()),
-                                     info, onSuccess, onFailed));
+                                     variation.buyButtonDescription + " " + variation.displayName(), info,
+                                     onSuccess, onFailed));
   }
   platform::Args arguments;
   if (info.typeInfo() == SectionItemType::lootbox) {
@@ -166,8 +170,7 @@ MessageButton QZMarketplaceUI::GenerateBuyButton(const MarketItem& info, Marketp
   }
   if (const MarketItem* sold = MarketplaceItems::SoldInstead(info))
     return GenerateBuyButton(*sold, std::move(onSuccess), std::move(onFailed), false);
-  return PurchaseButton(info, Label(info.buyButtonDescription, info.CalculatedCostFormated()), info,
-                        std::move(onSuccess), std::move(onFailed));
+  return PurchaseButton(info, info.buyButtonDescription, info, std::move(onSuccess), std::move(onFailed));
 }
 
 platform::Sprite QZMarketplaceUI::GenerateCostIcon(const MarketItem& info) {
