@@ -110,13 +110,13 @@ void Renderer::Passes::DrawInterface(const PicturePlan& plan) {
 }
 
 // A map's or an item's preview is the first anti-aliased picture, and the driver builds the code that
-// resolves one when it is first asked to.
+// resolves one when it is first asked to. Whole tiles of the driver's take code of their own, hence the size.
 bool Renderer::Passes::PrepareAhead() {
   if (prepared > 0) return false;
   ++prepared;
   GLint framebuffer = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
-  const gl::RenderTarget resolved({4, 4}, gl::TextureCache::kTargetSamples);
+  const gl::RenderTarget resolved({64, 64}, gl::TextureCache::kTargetSamples);
   DrawInto(resolved.DrawFramebuffer(), resolved.Size());
   ClearTo(kClear);
   resolved.Resolve();
