@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <unordered_map>
 
 namespace platform {
 namespace {
@@ -22,6 +24,16 @@ StackFrame FrameOfSymbol(const char* symbol) {
   return {std::string(owner.substr(owner.find_last_of(": ") + 1)), std::string(name.substr(scope + 2))};
 }
 
+/// Finding a name walks all the program's symbols, and most calls come from a few places: each address is
+/// looked up once.
+const std::optional<StackFrame>& FrameAt(void* address) {
+  thread_local std::unordered_map<void*, std::optional<StackFrame>> known;
+  const auto [entry, added] = known.try_emplace(address);
+  if (Dl_info info; added && dladdr(address, &info) && info.dli_sname)
+    entry->second = FrameOfSymbol(info.dli_sname);
+  return entry->second;
+}
+
 }  // namespace
 
 std::vector<StackFrame> CallStack() {
@@ -29,9 +41,9 @@ std::vector<StackFrame> CallStack() {
   const int depth = backtrace(addresses.data(), static_cast<int>(addresses.size()));
   std::vector<StackFrame> frames;
   for (int i = 0; i < depth; ++i) {
-    Dl_info info;
-    if (!dladdr(addresses[i], &info) || !info.dli_sname) continue;
-    frames.push_back(FrameOfSymbol(info.dli_sname));
+    const std::optional<StackFrame>& frame = FrameAt(addresses[i]);
+    if (!frame) continue;
+    frames.push_back(*frame);
     if (frames.back().function == __func__) frames.clear();
   }
   return frames;
