@@ -9,7 +9,9 @@ find_package(benchmark REQUIRED)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(sodium REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(wrapped REQUIRED IMPORTED_TARGET
-                  sdl2 SDL2_ttf SDL2_image SDL2_mixer egl glesv2 bullet libenet libcurl opus)
+                  sdl2 SDL2_ttf SDL2_image SDL2_mixer egl glesv2 bullet libenet opus)
+# Loaded by the game only once it runs, from a library of its own: see velto_module.
+pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
 
 # The libraries that only the platform layer may see.
 add_library(velto_wrapped_libraries INTERFACE)

@@ -1,9 +1,11 @@
-# velto_sources(TARGET FOLDER...): adds every source below the folders. The sources of one folder are
-# compiled together, which is several times faster than one by one.
+# velto_sources(TARGET FOLDER...): adds every source below the folders, except those of a folder named
+# `module`, which is a library that the program loads as it runs (velto_module). The sources of one folder
+# are compiled together, which is several times faster than one by one.
 function(velto_sources target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
   foreach(folder ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/module/")
     foreach(source ${sources})
       cmake_path(NORMAL_PATH source)
       cmake_path(GET source PARENT_PATH group)
@@ -13,6 +15,19 @@ function(velto_sources target)
       set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
     endforeach()
   endforeach()
+endfunction()
+
+# velto_module(NAME FOLDER SOURCE...): libvelto-NAME.so beside the programs, made of FOLDER/module and the
+# SOURCEs it shares with the program that loads it. It must need nothing of that program.
+function(velto_module name folder)
+  add_library(velto_${name} MODULE)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/module/*.cpp)
+  target_sources(velto_${name} PRIVATE ${sources} ${ARGN})
+  set_target_properties(velto_${name} PROPERTIES OUTPUT_NAME velto-${name} LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+  target_include_directories(velto_${name} PRIVATE src)
+  if(NOT VELTO_FUZZ)  # whose sanitizers' runtime only the program holds
+    target_link_options(velto_${name} PRIVATE -Wl,--no-undefined)
+  endif()
 endfunction()
 
 # velto_library(NAME): the library velto_NAME, made of src/NAME.

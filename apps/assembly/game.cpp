@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "assembly/install_game.h"
-#include "platform/http/curl/curl_http.h"
+#include "platform/http/web_http.h"
 #include "platform/realtime/transport/udp_transport.h"
 #include "platform/realtime/views/network.h"
 #include "platform/scene/scenes.h"
@@ -13,8 +13,7 @@ namespace velto {
 Connections ConnectionsTo(const std::string& server) {
   const auto address = platform::ServerAddress::Parse(server);
   if (!address) throw std::invalid_argument("\"" + server + "\" is neither HOST:PORT nor a web address");
-  return {*address, platform::MakeCurlHttp(),
-          platform::realtime::UdpDialer(address->host, address->roomPort)};
+  return {*address, platform::MakeWebHttp(), platform::realtime::UdpDialer(address->host, address->roomPort)};
 }
 
 std::unique_ptr<platform::App> AssembleGame(GameOptions options) {

@@ -9,8 +9,8 @@
 #include <thread>
 
 #include "platform/base/text.h"
-#include "platform/http/curl/curl_http.h"
 #include "platform/http/url_form.h"
+#include "platform/http/web_http.h"
 
 namespace Utility::EditorNetworking {
 namespace {
@@ -82,7 +82,7 @@ class ContentServiceTest : public ::testing::Test {
   std::mutex mutex;
   std::vector<platform::FormFields> forms;
   std::size_t failingPiece = 0;  ///< Counted from 1; 0: none fails.
-  std::unique_ptr<platform::HttpTransport> http = platform::MakeCurlHttp();
+  std::unique_ptr<platform::HttpTransport> http = platform::MakeWebHttp();
 };
 
 TEST_F(ContentServiceTest, UploadsATextInPiecesOneAfterAnother) {

@@ -3,8 +3,8 @@
 #include <unistd.h>
 
 #include "platform/base/text.h"
-#include "platform/http/curl/curl_http.h"
 #include "platform/http/multipart.h"
+#include "platform/http/web_http.h"
 
 namespace support {
 
@@ -29,7 +29,7 @@ platform::Json ReplyJson(const platform::HttpResponse& response) {
 }
 
 platform::HttpResponse Fetch(platform::HttpRequest request) {
-  const auto transfer = platform::MakeCurlHttp()->Start(std::move(request));
+  const auto transfer = platform::MakeWebHttp()->Start(std::move(request));
   while (!transfer->Poll()) usleep(200);
   return transfer->Response();
 }

@@ -13,7 +13,7 @@
 #include "devtools/tables/xml_reader.h"
 #include "devtools/tables/xml_table_writer.h"
 #include "platform/base/files.h"
-#include "platform/http/curl/curl_http.h"
+#include "platform/http/web_http.h"
 #include "platform/scene/app.h"
 
 namespace {
@@ -70,7 +70,7 @@ int Finish(const std::unique_ptr<ContentTask>& task, const bool& success) {
 }
 
 int Fetch(const std::string& url) {
-  const auto http = platform::MakeCurlHttp();
+  const auto http = platform::MakeWebHttp();
   EditorNetworkMain content(*http, "");
   bool success = false;
   const auto task = content.SendRequest(
@@ -89,7 +89,7 @@ int Upload(const std::string& key, const std::string& path, const std::string& u
     fmt::print(stderr, "{} cannot be read\n", path);
     return 1;
   }
-  const auto http = platform::MakeCurlHttp();
+  const auto http = platform::MakeWebHttp();
   EditorNetworkMain content(*http, "");
   bool success = false;
   const auto task = content.SendRequest(

@@ -2,7 +2,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include "platform/http/curl/curl_http.h"
+#include "platform/http/web_http.h"
 #include "support/api_calls.h"
 #include "support/server_process.h"
 #include "support/temp_folder.h"
@@ -29,7 +29,7 @@ TEST(ServerDurability, AKillDuringAnUploadLeavesTheConfirmedSaveOrTheNewOne) {
   for (int round = 0; round < 8; ++round) {
     support::ServerProcess server(data.Path());
     ASSERT_TRUE(support::Fetch(UploadTo(server, 2 * round)).Ok());
-    const auto upload = platform::MakeCurlHttp()->Start(UploadTo(server, 2 * round + 1));
+    const auto upload = platform::MakeWebHttp()->Start(UploadTo(server, 2 * round + 1));
     upload->Poll();
     usleep(round * round * 100);
     server.Kill();

@@ -1,8 +1,8 @@
-#include "platform/http/curl/curl_http.h"
-
 #include <curl/curl.h>
 
 #include <cmath>
+
+#include "platform/http/web_http.h"
 
 namespace platform {
 namespace {
@@ -131,6 +131,9 @@ class CurlHttp : public HttpTransport {
 
 }  // namespace
 
-std::unique_ptr<HttpTransport> MakeCurlHttp() { return std::make_unique<CurlHttp>(); }
-
 }  // namespace platform
+
+// Named by `kWebHttpMaker`.
+extern "C" __attribute__((visibility("default"))) platform::HttpTransport* velto_web_http();
+
+platform::HttpTransport* velto_web_http() { return new platform::CurlHttp(); }
