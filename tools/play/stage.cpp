@@ -331,6 +331,19 @@ void Stage::ShowsText(const Command& command) {
                                                 last ? "\"" + *last + "\"" : std::string("nothing")));
 }
 
+void Stage::Apart(const Command& command) {
+  Current(command);
+  current_->Game();
+  const std::optional<platform::Rect> first = platform::ShownRect(command.words[0]);
+  const std::optional<platform::Rect> second = platform::ShownRect(command.words[1]);
+  for (std::size_t i = 0; i < 2; ++i) {
+    if (!(i == 0 ? first : second))
+      throw ScriptError(command.line, command.words[i] + " is not on the screen");
+  }
+  if (!first->Intersection(*second).Empty())
+    throw ScriptError(command.line, command.words[0] + " covers some of " + command.words[1]);
+}
+
 void Stage::PrintTexts(const Command&) { fmt::print("{}\n", ScreenTexts()); }
 
 std::string Stage::ScreenTexts() {

@@ -48,6 +48,7 @@ class Stage {
   void ShowsNumber(const Command& command);
   void ShowsNoNumber(const Command& command);
   void ShowsText(const Command& command);
+  void Apart(const Command& command);
   void PrintTexts(const Command& command);
   void Shot(const Command& command);
   void Restart(const Command& command);

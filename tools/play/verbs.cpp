@@ -39,6 +39,8 @@ const std::vector<Verb>& Verbs() {
        &Stage::ShowsNoNumber},
       {"shows", "OBJECT \"TEXT\" [SECONDS]", "the object of that name shows that text whole, within so long",
        2, 3, &Stage::ShowsText},
+      {"apart", "OBJECT OBJECT", "both objects are on the screen and neither covers any of the other", 2, 2,
+       &Stage::Apart},
       {"see-players", "COUNT [SECONDS]", "so many other players' figures in view; notes where they stand", 1,
        2, &Stage::SeePlayers},
       {"see-moved", "[SECONDS]", "one of those has since moved a metre", 0, 1, &Stage::SeeMoved},
