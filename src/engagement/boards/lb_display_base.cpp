@@ -104,7 +104,8 @@ void LBDisplayBase::TakeLocal(const lb_LeaderboardUser* entry) {
       localScoreBlock->UpdateInfo(entry->name, localLeaderboard_->FormateRecord(entry->value),
                                   entry->position);
     } else {
-      localScoreBlock->UpdateInfo(kNoRecord, "0", 0);
+      // A time board's 0 would read as a time of nothing; it says no time as the finish screen does.
+      localScoreBlock->UpdateInfo(kNoRecord, localLeaderboard_->timeFormate ? "-.-" : "0", 0);
     }
   }
   RepaintLocal();
