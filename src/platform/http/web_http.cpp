@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <chrono>
 #include <future>
 
 #include "platform/base/build_info.h"
@@ -30,11 +31,42 @@ const std::shared_future<WebHttpLibrary>& Loading() {
   return loading;
 }
 
-class RefusedTransfer : public HttpTransfer {
+/// What the library made, shared by a transport and its transfers, so that either may go first.
+using LoadedTransport = std::shared_ptr<std::unique_ptr<HttpTransport>>;
+
+/// A request made before the library is in goes out at the first look after it is.
+class WaitingTransfer : public HttpTransfer {
  public:
-  explicit RefusedTransfer(std::string problem) { response_.networkError = std::move(problem); }
-  bool Poll() override { return true; }
-  float Progress() const override { return 0; }
+  WaitingTransfer(LoadedTransport transport, HttpRequest request)
+      : transport_(std::move(transport)), request_(std::move(request)) {}
+
+  bool Poll() override {
+    if (!started_) {
+      if (Loading().wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+      if (!Start()) return true;
+    }
+    const bool done = started_->Poll();
+    if (done) response_ = started_->Response();
+    return done;
+  }
+
+  float Progress() const override { return started_ ? started_->Progress() : 0; }
+
+ private:
+  bool Start() {
+    const WebHttpLibrary& library = Loading().get();
+    if (!library.make) {
+      response_.networkError = library.problem;
+      return false;
+    }
+    if (!*transport_) transport_->reset(library.make());
+    started_ = (*transport_)->Start(std::move(request_));
+    return true;
+  }
+
+  LoadedTransport transport_;
+  HttpRequest request_;
+  std::unique_ptr<HttpTransfer> started_;
 };
 
 class WebHttp : public HttpTransport {
@@ -42,16 +74,11 @@ class WebHttp : public HttpTransport {
   WebHttp() { Loading(); }
 
   std::unique_ptr<HttpTransfer> Start(HttpRequest request) override {
-    if (!loaded_) {
-      const WebHttpLibrary& library = Loading().get();
-      if (!library.make) return std::make_unique<RefusedTransfer>(library.problem);
-      loaded_.reset(library.make());
-    }
-    return loaded_->Start(std::move(request));
+    return std::make_unique<WaitingTransfer>(loaded_, std::move(request));
   }
 
  private:
-  std::unique_ptr<HttpTransport> loaded_;
+  LoadedTransport loaded_ = std::make_shared<std::unique_ptr<HttpTransport>>();
 };
 
 }  // namespace
