@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <random>
 
 #include "assembly/game.h"
@@ -33,14 +34,14 @@ void MarkFirstMenuPicture(platform::MainLoop& loop) {
 int main(int argc, char** argv) {
   const CommandLine options = ReadCommandLine(argc, argv);
   try {
-    platform::Window window("Velto", options.size);
     const auto app =
         velto::AssembleGame({.app = {.dataFolder = options.dataFolder, .seed = std::random_device()()},
                              .connections = velto::ConnectionsTo(options.server),
                              .audio = platform::OpenSoundCard()});
     app->Log().echo = true;
     platform::Service<platform::VoiceDevices>() = platform::OpenVoiceDevices();
-    platform::MainLoop loop(*app, window);
+    platform::MainLoop loop(
+        *app, [&] { return std::make_unique<platform::Window>("Velto", options.size); }, options.size);
     MarkFirstMenuPicture(loop);
     loop.Run();
     return 0;

@@ -116,12 +116,13 @@ class CoursePlayer {
 
 int PlayCourse(const std::string& map, const std::string& server) try {
   const support::TempFolder data;
-  platform::Window window("Velto", {1280, 720});
   const auto app = velto::AssembleGame({.app = {.dataFolder = data.Path()},
                                         .connections = velto::ConnectionsTo(server),
                                         .audio = platform::OpenSoundCard()});
   platform::Service<platform::VoiceDevices>() = platform::OpenVoiceDevices();
-  platform::MainLoop loop(*app, window);
+  const platform::Vec2i size{1280, 720};
+  platform::MainLoop loop(
+      *app, [size] { return std::make_unique<platform::Window>("Velto", size); }, size);
   CoursePlayer player(map, *app);
   loop.onPicture = [&player] { player.AfterPicture(); };
   loop.Run();

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <sys/prctl.h>
 
+#include <atomic>
 #include <chrono>
+#include <exception>
 #include <thread>
 
 #include "platform/device/device.h"
@@ -13,13 +15,19 @@
 #include "platform/input/screen.h"
 
 namespace platform {
+namespace {
+
+constexpr double kEarlyLook = 0.002;  ///< How often the early frames look whether the window is there.
+
+}  // namespace
 
 void MainLoop::Run() {
-  app_.MakeCurrent();
   prctl(PR_SET_TIMERSLACK, 1);  // sleeps end when asked, not up to 50 µs later
+  OpenWindow();
+  app_.MakeCurrent();
   while (!app_.QuitRequested()) {
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
-    Screen::SetSize(window_.PixelSize());
+    Screen::SetSize(window_->PixelSize());
 
     if (app_.Paused() && !Slot<Device>().runInBackground) {
       pacer_ = {};
@@ -30,11 +38,44 @@ void MainLoop::Run() {
       CarryOutWishes();
       Draw();
     } else if (preparing_) {
-      preparing_ = window_.PrepareAhead();
+      preparing_ = window_->PrepareAhead();
     } else {
       WaitUntil(pacer_.NextFrameAt(Now()));
     }
   }
+}
+
+// The app's frames touch no graphics, window or input of their own, so they may run anywhere while nothing
+// else does; from the moment the window is there they run on this thread only.
+void MainLoop::OpenWindow() {
+  std::atomic<bool> opened = false;
+  std::exception_ptr failed;
+  std::thread early([&] {
+    try {
+      app_.MakeCurrent();
+      prctl(PR_SET_TIMERSLACK, 1);
+      Screen::SetSize(size_);
+      while (!opened && !app_.QuitRequested()) {
+        if (const int due = pacer_.TakeDueFrames(Now(), app_.TargetFrameRate())) {
+          for (int frame = 0; frame < due; ++frame) app_.Step();
+        } else {
+          WaitUntil(std::min(pacer_.NextFrameAt(Now()), Now() + kEarlyLook));
+        }
+      }
+    } catch (...) {
+      failed = std::current_exception();
+    }
+  });
+  try {
+    window_ = openWindow_();
+  } catch (...) {
+    opened = true;
+    early.join();
+    throw;
+  }
+  opened = true;
+  early.join();
+  if (failed) std::rethrow_exception(failed);
 }
 
 void MainLoop::Handle(const SDL_Event& event) {
@@ -57,7 +98,7 @@ void MainLoop::Handle(const SDL_Event& event) {
   } else if (isPress(SDL_SCANCODE_V) && (event.key.keysym.mod & KMOD_CTRL)) {
     ReadClipboard();
   }
-  if (std::optional<InputEvent> input = TranslateEvent(event, window_.PixelsPerPoint()))
+  if (std::optional<InputEvent> input = TranslateEvent(event, window_->PixelsPerPoint()))
     Input::Push(std::move(*input));
 }
 
@@ -70,9 +111,9 @@ void MainLoop::ReadClipboard() {
 
 void MainLoop::CarryOutWishes() {
   const Device& device = Slot<Device>();
-  window_.SetFullScreen(device.fullScreen);
-  window_.SetPointerCaptured(Input::PointerCaptured());
-  window_.SetTyping(Input::Typing());
+  window_->SetFullScreen(device.fullScreen);
+  window_->SetPointerCaptured(Input::PointerCaptured());
+  window_->SetTyping(Input::Typing());
   if (Input::Clipboard() != clipboard_) {
     clipboard_ = Input::Clipboard();
     SDL_SetClipboardText(clipboard_.c_str());
@@ -85,13 +126,13 @@ void MainLoop::CarryOutWishes() {
 
 void MainLoop::Draw() {
   FrameRateCounter& counter = Slot<FrameRateCounter>();
-  if (window_.Minimized()) {
+  if (window_->Minimized()) {
     counter.Reset();
     return;
   }
-  window_.Draw(PlanPicture());
+  window_->Draw(PlanPicture());
   WaitUntil(pacer_.ShowAt(Now()));
-  window_.Present();
+  window_->Present();
   counter.CountPicture(Now());
   if (onPicture) onPicture();
 }
