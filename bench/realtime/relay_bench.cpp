@@ -42,6 +42,9 @@ class Runner {
                  : realtime::Message{realtime::Op::JoinRoom, {room, "", none, ""}});
   }
 
+  /// As a game does each second, so that the relay does not take a player who waits for the others for gone.
+  void AskTime() { Send({realtime::Op::AskTime, {WallSeconds()}}); }
+
   void Stream() {
     const Json pose = Json::Array(7, 1.5);
     const Json animation =
@@ -78,12 +81,25 @@ class Players {
       runners_.emplace_back(port, firstRoom * kPlayersPerRoom + i);
   }
 
-  bool Join(double deadline) {
-    for (Runner& runner : runners_) {
-      while (!runner.InRoom() && WallSeconds() < deadline) runner.Poll(delays_);
-      if (!runner.InRoom()) return false;
+  /// Joins every player of the share, and keeps them all answering until every share has joined.
+  bool Join(double deadline, std::atomic<int>& joined) {
+    bool in = false;
+    for (double nextAsk = 0; WallSeconds() < deadline; usleep(1000)) {
+      const bool ask = WallSeconds() >= nextAsk;
+      if (ask) nextAsk = WallSeconds() + 1;
+      bool all = true;
+      for (Runner& runner : runners_) {
+        runner.Poll(delays_);
+        if (ask && runner.InRoom()) runner.AskTime();
+        all = all && runner.InRoom();
+      }
+      if (all && !in) {
+        in = true;
+        ++joined;
+      }
+      if (joined == kPlayingThreads) return true;
     }
-    return true;
+    return false;
   }
 
   /// Each player streams `kPosesPerSecond` times a second, spread over the interval, until `end`.
@@ -122,17 +138,23 @@ void RelayCarries2000Players(benchmark::State& state) {
   {
     std::vector<std::jthread> joining;
     const double deadline = WallSeconds() + 60;
-    for (Players& players : shares) joining.emplace_back([&] { joined += players.Join(deadline) ? 1 : 0; });
+    for (Players& players : shares) joining.emplace_back([&] { players.Join(deadline, joined); });
   }
   if (joined != kPlayingThreads) return state.SkipWithError("a player could not join");
 
-  const double start = WallSeconds(), cpuBefore = relay->CpuSeconds();
+  const double start = WallSeconds();
+  const server::RelayService::Usage before = relay->Used();
   for ([[maybe_unused]] auto _ : state) {
     std::vector<std::jthread> playing;
     for (Players& players : shares)
       playing.emplace_back([&] { players.Play(start, start + kMeasuredSeconds); });
   }
-  const double cpu = relay->CpuSeconds() - cpuBefore;
+  const server::RelayService::Usage after = relay->Used();
+  const double user = after.userSeconds - before.userSeconds;
+  const double kernel = after.kernelSeconds - before.kernelSeconds;
+  const auto sentDatagrams = static_cast<double>(after.datagramsSent - before.datagramsSent);
+  const auto datagrams =
+      sentDatagrams + static_cast<double>(after.datagramsReceived - before.datagramsReceived);
 
   std::vector<double> delays;
   std::int64_t sent = 0;
@@ -149,7 +171,18 @@ void RelayCarries2000Players(benchmark::State& state) {
       state, {.name = "Relay, 2,000 players: poses that arrive", .unit = "%", .atLeast = 99},
       100.0 * static_cast<double>(delays.size()) / static_cast<double>(sent) / (1 - 1.0 / kPlayersPerRoom));
   bench::Report(state, {.name = "Relay, 2,000 players: share of a core", .unit = "%", .under = 100},
-                cpu / kMeasuredSeconds * 100);
+                (user + kernel) / kMeasuredSeconds * 100);
+  // Where the share goes: the relay's own work, and the kernel's, which is mostly sending datagrams.
+  bench::Report(state, {"Relay, 2,000 players: share of a core in the kernel", "%"},
+                kernel / kMeasuredSeconds * 100);
+  bench::Report(state, {"Relay, 2,000 players: datagrams sent a second", "k"},
+                sentDatagrams / kMeasuredSeconds / 1000);
+  if (datagrams > 0) {
+    bench::Report(state, {"Relay, 2,000 players: time for a datagram in or out", "us"},
+                  (user + kernel) / datagrams * 1e6);
+    bench::Report(state, {"Relay, 2,000 players: time for a datagram, kernel", "us"},
+                  kernel / datagrams * 1e6);
+  }
 }
 BENCHMARK(RelayCarries2000Players)
     ->Iterations(1)

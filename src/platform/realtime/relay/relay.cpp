@@ -53,16 +53,22 @@ Relay::Relay(std::unique_ptr<Transport> transport, const Clock& clock, RelayLimi
 // From 1, since the game takes a network time of 0 or less to mean "never".
 double Relay::Now() const { return 1 + clock_.Seconds() - started_; }
 
+// Everything that has arrived is taken in before anything is answered: a transport may send what is queued
+// whenever it is polled, and what a member is sent in one step should share a datagram.
 void Relay::Step() {
-  for (int i = 0; i < kMaxEventsPerStep; ++i) {
+  arrived_.clear();
+  while (std::ssize(arrived_) < kMaxEventsPerStep) {
     auto event = transport_->Poll();
     if (!event) break;
-    if (event->kind == TransportEvent::Kind::Connected) {
-      Admit(event->peer, std::move(event->address));
-    } else if (event->kind == TransportEvent::Kind::Disconnected) {
-      Drop(event->peer, event->cause);
-    } else if (const auto from = connections_.find(event->peer); from != connections_.end()) {
-      Receive(from->second, event->packet);
+    arrived_.push_back(std::move(*event));
+  }
+  for (TransportEvent& event : arrived_) {
+    if (event.kind == TransportEvent::Kind::Connected) {
+      Admit(event.peer, std::move(event.address));
+    } else if (event.kind == TransportEvent::Kind::Disconnected) {
+      Drop(event.peer, event.cause);
+    } else if (const auto from = connections_.find(event.peer); from != connections_.end()) {
+      Receive(from->second, event.packet);
     }
   }
   if (Now() >= nextRound_) {

@@ -79,7 +79,8 @@ class Relay {
   std::map<std::string, Hosted> rooms_;
   std::map<std::string, int> roomsByAddress_;
   std::map<std::string, std::map<std::string, ListedRoom>>
-      changes_;  ///< Not yet published, by lobby and room.
+      changes_;                          ///< Not yet published, by lobby and room.
+  std::vector<TransportEvent> arrived_;  ///< In this step; kept for its capacity.
 };
 
 }  // namespace platform::realtime

@@ -16,6 +16,7 @@ constexpr std::size_t kChannelCount = 2;  // One per `Delivery`, so that a resen
 constexpr enet_uint32 kDialTimeoutMs = 3000;
 constexpr auto kPeerTimeoutMs = static_cast<enet_uint32>(kPeerTimeoutSeconds * 1000);
 constexpr int kListenerBufferBytes = 2 * 1024 * 1024;
+constexpr enet_uint32 kDatagramsPerService = 256;  // What one service reads at most.
 
 std::optional<ENetAddress> Resolve(const std::string& host, int port) {
   static const bool kStarted = enet_initialize() == 0;
@@ -27,7 +28,8 @@ std::optional<ENetAddress> Resolve(const std::string& host, int port) {
 /// Both ends of a connection; they differ only in who dials.
 class UdpTransport : public UdpListener {
  public:
-  UdpTransport(ENetHost* host, DisconnectCause farewell) : host_(host), farewell_(farewell) {
+  UdpTransport(ENetHost* host, DisconnectCause farewell, bool listening)
+      : host_(host), farewell_(farewell), listening_(listening) {
     host_->maximumPacketSize = kMaxPacketBytes;
     host_->maximumWaitingData = 4 * kMaxPacketBytes;
   }
@@ -47,13 +49,26 @@ class UdpTransport : public UdpListener {
     return dialling_;
   }
 
+  // A service walks every peer twice and reads at most 256 datagrams. With many peers, a listener calls it
+  // only while the socket may hold more: once a whole round has read fewer, it waits for the next flush.
   std::optional<TransportEvent> Poll() override {
     ENetEvent event;
     last_ = nullptr;  // The service may send it, and free it.
-    while (enet_host_service(host_, &event, 0) > 0) {
-      if (auto translated = Translate(event)) return translated;
+    for (;;) {
+      while (enet_host_check_events(host_, &event) > 0) {
+        if (auto translated = Translate(event)) return translated;
+      }
+      if (drained_) return {};
+      const enet_uint32 before = host_->totalReceivedPackets;
+      const int serviced = enet_host_service(host_, &event, 0);
+      if (serviced > 0) {
+        // A connection or a farewell ends the service before it has read all it could.
+        if (auto translated = Translate(event)) return translated;
+      } else if (host_->totalReceivedPackets - before < kDatagramsPerService) {
+        drained_ = listening_;
+        return {};
+      }
     }
-    return {};
   }
 
   void Send(PeerId peer, std::string_view packet, Delivery delivery) override {
@@ -76,6 +91,7 @@ class UdpTransport : public UdpListener {
 
   void Flush() override {
     last_ = nullptr;
+    drained_ = false;
     enet_host_flush(host_);
   }
 
@@ -87,6 +103,8 @@ class UdpTransport : public UdpListener {
   }
 
   int Port() const override { return host_->address.port; }
+  std::uint64_t DatagramsSent() const override { return host_->totalSentPackets; }
+  std::uint64_t DatagramsReceived() const override { return host_->totalReceivedPackets; }
 
   void Wait(double seconds) override {
     enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE | ENET_SOCKET_WAIT_INTERRUPT;
@@ -134,7 +152,9 @@ class UdpTransport : public UdpListener {
 
   ENetHost* host_;
   DisconnectCause farewell_;
+  bool listening_;
   bool dialling_ = false;
+  bool drained_ = false;  ///< The socket was found empty since the last flush.
   PeerId nextId_ = kServerPeer;
   std::unordered_map<PeerId, ENetPeer*> peers_;
   std::unordered_map<ENetPeer*, PeerId> ids_;
@@ -149,7 +169,7 @@ std::unique_ptr<UdpListener> ListenUdp(const std::string& address, int port) {
   if (!host) return nullptr;
   enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, kListenerBufferBytes);
   enet_socket_set_option(host->socket, ENET_SOCKOPT_SNDBUF, kListenerBufferBytes);
-  return std::make_unique<UdpTransport>(host, DisconnectCause::ServerClosed);
+  return std::make_unique<UdpTransport>(host, DisconnectCause::ServerClosed, true);
 }
 
 Dialer UdpDialer(std::string host, int port, std::string from) {
@@ -160,7 +180,7 @@ Dialer UdpDialer(std::string host, int port, std::string from) {
                           ? enet_host_create(own ? &*own : nullptr, 1, kChannelCount, 0, 0)
                           : nullptr;
     if (!local) return nullptr;
-    auto transport = std::make_unique<UdpTransport>(local, DisconnectCause::ClientLeft);
+    auto transport = std::make_unique<UdpTransport>(local, DisconnectCause::ClientLeft, false);
     if (!transport->Dial(*remote)) return nullptr;
     return transport;
   };

@@ -4,11 +4,15 @@
 
 namespace platform::realtime {
 
-/// The server's end of real connections, which can sleep until there is something to do.
+/// The server's end of real connections, which can sleep until there is something to do. Once `Poll` has
+/// found nothing more, it looks again only after a `Flush`, since each look costs a walk over every peer.
 class UdpListener : public Transport {
  public:
   virtual int Port() const = 0;
   virtual void Wait(double seconds) = 0;  ///< Returns early when a datagram arrives.
+  /// Datagrams so far, each way, so that the cost of one can be told.
+  virtual std::uint64_t DatagramsSent() const = 0;
+  virtual std::uint64_t DatagramsReceived() const = 0;
 };
 
 /// Port 0 takes any free port. Null when the address cannot be bound.
