@@ -14,7 +14,7 @@ void HintsGiveWay::Describe(platform::Type<HintsGiveWay>& type) {
 }
 
 // A window that is not there yet is looked for now and then, not in every frame.
-void HintsGiveWay::OnUpdate() {
+void HintsGiveWay::OnLateUpdate() {
   found_.resize(windows.size());
   if (frames_++ % kSearchFrames == 0) {
     for (std::size_t i = 0; i < windows.size(); ++i) {

@@ -15,7 +15,8 @@ class HintsGiveWay : public platform::Component {
  public:
   static void Describe(platform::Type<HintsGiveWay>& type);
 
-  void OnUpdate() override;
+  /// Late, so that a window opened in this frame's updates hides the hints in the same picture.
+  void OnLateUpdate() override;
 
   std::vector<std::string> windows;  ///< Names of the windows, found once they exist.
 
