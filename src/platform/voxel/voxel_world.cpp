@@ -245,6 +245,9 @@ void VoxelWorld::Reload() {
     const auto [x, y, z] = key;
     Place({x, y, z}, type);
   }
+  // Made again at once rather than at the frame's end: whoever is put back on the world in this frame, as at
+  // the start of a new round, is set down on what came back and not through the holes that were there.
+  for (VoxelChunk* chunk : std::exchange(dirty_, {})) Rebuild(*chunk);
 }
 
 // A crumbling floor darkens the blocks of a chunk on many frames in a row, one hit at a time. A changed

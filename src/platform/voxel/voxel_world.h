@@ -70,7 +70,7 @@ class VoxelWorld : public Component {
   void Damage(Vec3i cell, int points);
   void Destroy(Vec3i cell);
   void DestroyAll();
-  /// Every block that was built comes back whole, and nothing else.
+  /// Every block that was built comes back whole, and nothing else, solid in the same frame.
   void Reload();
 
   /// Chunks farther than `keepDistance` on the ground plane from the anchor are put away.

@@ -83,8 +83,8 @@ TEST_F(VoxelWorldTest, ADestroyedBlockLetsTheCharacterThroughAndAReloadBringsItB
   for (int frame = 0; frame < 30; ++frame) runner.Move({0, -10 * Time::Delta(), 0});
   EXPECT_LT(runner.Object().Position().y, 0) << "down the hole";
 
+  // Put back over the hole in the frame of the reload, as a new round puts its players on the floor.
   world.Reload();
-  Step();
   EXPECT_EQ(world.BlockCount(), 1600);
   runner.Object().SetPosition({5.5f, 3, 5.5f});
   for (int frame = 0; frame < 60; ++frame) runner.Move({0, -10 * Time::Delta(), 0});
