@@ -92,9 +92,16 @@ void VoxelCharController::OnUpdate() {
   if (surface == platform::Vec3(0)) surface = UnderTheRim(*scene, self, feet);
   SetOnVoxel(surface != platform::Vec3(0));
   if (IsBot && surface.y > position.y) self.SetPosition({position.x, surface.y, position.z});
-  if (!IsBot && !_IsFinished && (position + positionOffset).y <= world->waterLevel)
+  if (IsBot) return;
+  // A player who is back above the water has been put on the floor again, whoever did it and whenever: the
+  // next fall ends the run again. Otherwise a fall that a race did not count, such as one while it waits,
+  // would leave the player finished, and the next race could never put the player out.
+  if ((position + positionOffset).y > world->waterLevel) {
+    _IsFinished = false;
+  } else if (!_IsFinished) {
     GlobalEventSystem::ges_Main::Call(GlobalEventSystem::Keys::kFinishTrigger,
                                       {platform::Ref<platform::SceneObject>(&self)});
+  }
 }
 
 }  // namespace Voxform::CustomTools::VoxelController

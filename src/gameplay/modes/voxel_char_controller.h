@@ -12,7 +12,7 @@ namespace Voxform::CustomTools::VoxelController {
 
 /// On a player or a bot: activates the voxel block under the feet every frame, tells the scene whether the
 /// character stands on voxels, lifts a bot that sank into a block back onto it, and ends a player's run
-/// when the player falls to the water.
+/// each time the player falls to the water.
 class VoxelCharController : public platform::Component {
  public:
   struct ActionClass {
@@ -24,6 +24,7 @@ class VoxelCharController : public platform::Component {
 
   static void Describe(platform::Type<VoxelCharController>& type);
 
+  /// For a player, only while it is still in the water that ended its run.
   bool IsFinished() const { return _IsFinished; }
   void SetIsFinished(bool finished) { _IsFinished = finished; }
   bool OnVoxel() const { return _OnVoxel; }

@@ -106,6 +106,31 @@ TEST_F(VoxelFloor, TheModelPlacerIsDoneWhenItsLastModelIsBuiltOrAtOnceWithoutMod
   EXPECT_EQ(placedEvents, 2) << "a map without models is ready at once";
 }
 
+std::vector<platform::SceneObject*> finishes;
+// As the player's own wiring does: the run's end marks the character finished.
+void MarkFinished(const platform::Args& args) {
+  const auto* body = platform::ArgAt<platform::Ref<platform::SceneObject>>(args, 0);
+  finishes.push_back(body ? body->Get() : nullptr);
+  if (body && *body) (*body)->Get<VoxelCharController>()->SetIsFinished(true);
+}
+
+TEST_F(VoxelFloor, APlayerInTheWaterFinishesOnceForEachFallWhateverPutItBackUp) {
+  finishes.clear();
+  GlobalEventSystem::ges_Main::AddListener(GlobalEventSystem::Keys::kFinishTrigger, &MarkFinished);
+  platform::SceneObject& player = Spawn(R"({"components": {"VoxelCharController": {}}})");
+  player.SetPosition({1.5f, 0.3f, 0.5f});
+  Step(3);
+  EXPECT_THAT(finishes, testing::ElementsAre(&player)) << "once, though it stays in the water";
+
+  // Back on the stone without a call to Respawn, as a race that did not count the fall puts it there.
+  player.SetPosition({1.5f, 4, 0.5f});
+  Step();
+  EXPECT_FALSE(player.Get<VoxelCharController>()->IsFinished());
+  player.SetPosition({1.5f, 0.3f, 0.5f});
+  Step();
+  EXPECT_EQ(finishes.size(), 2u) << "the next fall ends the run again";
+}
+
 /// Two players in one room, each with the row of stone.
 class VoxelFloorInARoom : public session_test::SessionWorldTest {
  protected:
