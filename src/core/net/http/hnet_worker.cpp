@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <vector>
+
 #include "core/analytics/am_stratum.h"
 #include "core/log/debugger.h"
 #include "core/net/http/request_classes.h"
@@ -48,6 +50,21 @@ std::optional<platform::HttpRequest> BuildRequest(const hnet_Worker::QueueClass&
   return request;
 }
 
+/// Gives each worker a turn after the frame's last routines, so that what they queue there (a loading
+/// step's start, for one) goes out in the same frame instead of the next one's end.
+struct EndOfFramePump {
+  std::vector<platform::Ref<hnet_Worker>> workers;
+
+  EndOfFramePump() {
+    platform::App::Current().Every(platform::Phase::Send, [this] {
+      std::erase_if(workers, [](const platform::Ref<hnet_Worker>& worker) { return !worker; });
+      for (const platform::Ref<hnet_Worker>& worker : workers) {
+        if (worker->Running()) worker->SendNext(true);
+      }
+    });
+  }
+};
+
 }  // namespace
 
 std::string hnet_Worker::Agent() {
@@ -67,23 +84,23 @@ void hnet_Worker::Request(QueueClass entry) {
                 (reused ? "old" : "new") + " class");
 }
 
-void hnet_Worker::OnUpdate() { SendNext(); }
+void hnet_Worker::OnCreate() { platform::Slot<EndOfFramePump>().workers.emplace_back(this); }
 
 // Called again as soon as an answer is in, so that a queue of requests to a near server costs a frame apiece
 // rather than two.
-void hnet_Worker::SendNext() {
+void hnet_Worker::SendNext(bool atEndOfFrame) {
   if (IsDirty || Queue.empty()) return;
   const QueueClass entry = std::move(Queue.front());
   Queue.pop_front();
   QueueClassStorage.push_back({.RequestType = entry.RequestType});
-  if (!entry.stillWanted || entry.stillWanted()) SendRequest(entry);
+  if (!entry.stillWanted || entry.stillWanted()) SendRequest(entry, atEndOfFrame);
 }
 
-void hnet_Worker::SendRequest(const QueueClass& entry) {
+void hnet_Worker::SendRequest(const QueueClass& entry, bool atEndOfFrame) {
   Debugger::Log("<hnet_Worker> [SendRequest] start request sending Type : " + TypeName(entry));
   if (auto request = BuildRequest(entry)) {
     IsDirty = true;
-    StartRoutine(Exchange(entry, std::move(*request)));
+    StartRoutine(Exchange(entry, std::move(*request), atEndOfFrame));
     return;
   }
   const std::string problem = "<hnet_Worker> [Post] Can't Find Request Info For Type " + TypeName(entry);
@@ -91,14 +108,16 @@ void hnet_Worker::SendRequest(const QueueClass& entry) {
   AppQuellicStratum::am_Stratum::Error(problem);
 }
 
-platform::Routine hnet_Worker::Exchange(QueueClass entry, platform::HttpRequest request) {
-  co_await platform::EndOfFrame();
+platform::Routine hnet_Worker::Exchange(QueueClass entry, platform::HttpRequest request, bool atEndOfFrame) {
+  if (!atEndOfFrame) co_await platform::EndOfFrame();
   const auto transport = platform::Service<platform::HttpTransport>();
-  if (!transport) {
+  const auto transfer = transport ? transport->Start(std::move(request)) : nullptr;
+  // What goes out at the very end of a frame is answered among a later frame's routines, as the rest is.
+  if (atEndOfFrame) co_await platform::NextFrame();
+  if (!transfer) {
     Deliver(entry, {.networkError = "This game was assembled without a network"});
     co_return;
   }
-  const auto transfer = transport->Start(std::move(request));
   while (!transfer->Poll()) co_await platform::NextFrame();
   Deliver(entry, transfer->Response());
 }
@@ -116,7 +135,7 @@ void hnet_Worker::Deliver(const QueueClass& entry, const platform::HttpResponse&
     Debugger::Log("<hnet_Worker> [PostRequester] Get Response Type " + outcome);
   }
   if (entry.Del) entry.Del(response.Ok() ? Reply(response.body) : std::nullopt);
-  SendNext();
+  SendNext(false);
 }
 
 }  // namespace HttpNetworking

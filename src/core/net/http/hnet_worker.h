@@ -23,12 +23,15 @@ class hnet_Worker : public platform::Component {
   static std::string Agent();
 
   void Request(QueueClass entry);
-  void OnUpdate() override;
+  void OnCreate() override;
+  void OnUpdate() override { SendNext(false); }
+  /// Sends the first queued request when none is in flight. At the frame's very end, after the routines
+  /// that wait for it, it goes out at once.
+  void SendNext(bool atEndOfFrame);
 
  private:
-  void SendNext();
-  void SendRequest(const QueueClass& entry);
-  platform::Routine Exchange(QueueClass entry, platform::HttpRequest request);
+  void SendRequest(const QueueClass& entry, bool atEndOfFrame);
+  platform::Routine Exchange(QueueClass entry, platform::HttpRequest request, bool atEndOfFrame);
   void Deliver(const QueueClass& entry, const platform::HttpResponse& response);
 
   bool IsDirty = false;  ///< A request is in flight.
