@@ -181,6 +181,14 @@ TEST_F(ShippedEconomy, TheKitCollectionShowsBothKitsPutsOnAnOwnedOneAndGrantsBot
     EXPECT_TRUE(Customization::CustomizationMain::ItemExist(id)) << id;
   kits = open();
   ASSERT_TRUE(kits);
+  EXPECT_TRUE(equip(*kits, "Slot0"));
+  EXPECT_FALSE(equip(*kits, "Slot1"));  // only the kit in front of the stand offers its Equip
+  auto* stand = platform::FindFirst<Utility::KaruselMaker>();
+  ASSERT_TRUE(stand);
+  stand->Object().SetLocalEuler({0, 160, 0});
+  Wait(1);
+  EXPECT_EQ(kits->kitName->text, "Surfer kit");
+  EXPECT_FALSE(equip(*kits, "Slot0"));
   platform::SceneObject* surfer = equip(*kits, "Slot1");
   ASSERT_TRUE(surfer);
   surfer->Get<platform::Button>()->onClick.Invoke();

@@ -101,7 +101,8 @@ void CustomizationInspectorMulti::Describe(platform::Type<CustomizationInspector
       .Field("itemRotaters", &CustomizationInspectorMulti::itemRotaters)
       .Field("inspectors", &CustomizationInspectorMulti::inspectors)
       .Field("positioningCases", &CustomizationInspectorMulti::positioningCases)
-      .Field("groupProductInfo", &CustomizationInspectorMulti::groupProductInfo);
+      .Field("groupProductInfo", &CustomizationInspectorMulti::groupProductInfo)
+      .Field("onItemsShown", &CustomizationInspectorMulti::onItemsShown);
 }
 
 void CustomizationInspectorMulti::UpdateFunctionality(const platform::Args& infos) {
@@ -132,6 +133,7 @@ void CustomizationInspectorMulti::ShowItems(std::vector<SectionItem> items) {
         layout->GeneratePositioning(model->Object(), static_cast<int>(i), count);
       if (!items[i].renderOptions.empty()) model->UpdateUI(items[i].typeInfo, items[i].id);
     }
+    onItemsShown.Invoke();
   }));
 }
 
@@ -145,7 +147,11 @@ void CustomizationInspectorMulti::OnUpdate() {
 }
 
 void KitInspector::Describe(platform::Type<KitInspector>& type) {
-  type.Base<CustomizationInspectorMulti>().Method("EquipKit", &KitInspector::EquipKit);
+  type.Base<CustomizationInspectorMulti>()
+      .Field("kitName", &KitInspector::kitName)
+      .Field("kitSlots", &KitInspector::kitSlots)
+      .Method("EquipKit", &KitInspector::EquipKit)
+      .Method("ShowKit", &KitInspector::ShowKit);
 }
 
 void KitInspector::UpdateFunctionality(const platform::Args& infos) {
@@ -163,6 +169,14 @@ void KitInspector::UpdateFunctionality(const platform::Args& infos) {
 void KitInspector::EquipKit(int index) {
   if (index < 0 || index >= static_cast<int>(kits.size())) return;
   CustomizationMain::EquipKit(kits[static_cast<std::size_t>(index)], true);
+}
+
+void KitInspector::ShowKit(int index) {
+  if (index < 0 || index >= static_cast<int>(kits.size())) return;
+  if (kitName) kitName->text = kits[static_cast<std::size_t>(index)].displayName;
+  for (std::size_t i = 0; i < kitSlots.size(); ++i) {
+    if (kitSlots[i]) kitSlots[i]->SetActive(static_cast<int>(i) == index);
+  }
 }
 
 }  // namespace Customization

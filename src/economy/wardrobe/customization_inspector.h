@@ -9,6 +9,7 @@
 #include "core/ui/widgets/item_rotater.h"
 #include "economy/market/market_item_ui.h"
 #include "economy/wardrobe/selected_items_controller.h"
+#include "platform/ui/text.h"
 
 namespace Customization {
 
@@ -64,6 +65,8 @@ class CustomizationInspectorMulti : public UI::Messages::InfoPopUP {
   std::vector<platform::Ref<CustomizationIspectorModel>> inspectors;
   std::vector<PositioningCase> positioningCases;
   platform::Ref<Marketplace::MarketItemUI> groupProductInfo;
+  /// Once the previews of the items stand, shown or hidden, such as for a ring to lay them out.
+  platform::Event<> onItemsShown;
 
  protected:
   void ShowItems(std::vector<SectionItem> items);
@@ -78,8 +81,13 @@ class KitInspector : public CustomizationInspectorMulti {
   void UpdateFunctionality(const platform::Args& infos) override;
   /// An index that names no kit does nothing.
   void EquipKit(int index);
+  /// Names the kit at that index and shows its place alone, such as when it comes to the front of a ring.
+  /// An index that names no kit does nothing.
+  void ShowKit(int index);
 
   std::vector<SectionItem> kits;
+  platform::Ref<platform::Text> kitName;
+  std::vector<platform::Ref<platform::SceneObject>> kitSlots;  ///< One for each kit, in the order of `kits`.
 };
 
 }  // namespace Customization
