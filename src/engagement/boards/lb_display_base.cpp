@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/net/social/social_api_main.h"
+#include "engagement/boards/stored_record.h"
 #include "platform/scene/types/type.h"
 
 namespace SocialSystem {
@@ -23,6 +24,7 @@ void LBDisplayBase::Describe(platform::Type<LBDisplayBase>& type) {
       .Field("localScoreBlock", &LBDisplayBase::localScoreBlock)
       .Field("ifLoadingStarted", &LBDisplayBase::ifLoadingStarted)
       .Field("ifPageEmpty", &LBDisplayBase::ifPageEmpty)
+      .Field("ifUnreachable", &LBDisplayBase::ifUnreachable)
       .Field("onPageUpdate", &LBDisplayBase::onPageUpdate)
       .Field("autoGenerateBlocks", &LBDisplayBase::autoGenerateBlocks)
       .Method("Refresh", &LBDisplayBase::Refresh)
@@ -60,20 +62,25 @@ void LBDisplayBase::SetLoading(bool loading) {
 void LBDisplayBase::Refresh() {
   for (const auto& block : LBUiBlocks()) block->Deactivate();
   const int request = ++requests_;
+  unreachable_ = false;
   SetLoading(true);
   if (!localLeaderboard_) return;
   onPageUpdate.Invoke({page_});
   platform::Ref<LBDisplayBase> self(this);
   SocialApiMain::GetLeaderboardValues(
       localLeaderboard_->id, page_,
-      [self, request](const platform::Value& info, const std::string&) {
-        if (self && self->Current(request)) self->TakePage(info.As<lb_GetBoardClass>());
+      [self, request](const platform::Value& info, const std::string& textInfo) {
+        if (self && self->Current(request)) self->TakePage(info.As<lb_GetBoardClass>(), textInfo);
       },
       false);
 }
 
-void LBDisplayBase::TakePage(const lb_GetBoardClass* page) {
-  if (!page) return EndLoading();
+void LBDisplayBase::TakePage(const lb_GetBoardClass* page, const std::string& textInfo) {
+  if (!page) {
+    unreachable_ = textInfo == kNoConnection;
+    if (unreachable_) ShowStoredLocal();
+    return EndLoading();
+  }
   if (page->status) {
     std::vector<platform::Ref<LBUiBlock>>& blocks = LBUiBlocks();
     for (std::size_t i = 0; i < page->users.size(); ++i) {
@@ -90,14 +97,18 @@ void LBDisplayBase::TakePage(const lb_GetBoardClass* page) {
   const int request = requests_;
   SocialApiMain::GetLeaderboardValues(
       localLeaderboard_->id, page_,
-      [self, request](const platform::Value& info, const std::string&) {
-        if (self && self->Current(request)) self->TakeLocal(info.As<lb_LeaderboardUser>());
+      [self, request](const platform::Value& info, const std::string& textInfo) {
+        if (self && self->Current(request)) self->TakeLocal(info.As<lb_LeaderboardUser>(), textInfo);
       },
       true);
 }
 
-void LBDisplayBase::TakeLocal(const lb_LeaderboardUser* entry) {
-  if (!entry) return EndLoading();
+void LBDisplayBase::TakeLocal(const lb_LeaderboardUser* entry, const std::string& textInfo) {
+  if (!entry) {
+    unreachable_ = textInfo == kNoConnection;
+    if (unreachable_) ShowStoredLocal();
+    return EndLoading();
+  }
   localUser = *entry;
   if (localScoreBlock) {
     if (entry->status) {
@@ -112,9 +123,19 @@ void LBDisplayBase::TakeLocal(const lb_LeaderboardUser* entry) {
   EndLoading();
 }
 
+// Without the backend the player's own row says what the device knows: the name, and the best it keeps.
+void LBDisplayBase::ShowStoredLocal() {
+  if (!localScoreBlock || !localLeaderboard_ || localUser) return;
+  localScoreBlock->UpdateInfo(SocialApiMain::GetLocalUserName(),
+                              StoredRecord(localLeaderboard_->id).value_or(""), 0);
+}
+
+// A page that could not be had is not said to be empty: the player is told why it shows nothing.
 void LBDisplayBase::EndLoading() {
   const auto& blocks = LBUiBlocks();
-  ifPageEmpty.Invoke(std::ranges::none_of(blocks, [](const auto& block) { return block->Shown(); }));
+  ifUnreachable.Invoke(unreachable_);
+  ifPageEmpty.Invoke(!unreachable_ &&
+                     std::ranges::none_of(blocks, [](const auto& block) { return block->Shown(); }));
   SetLoading(false);
 }
 

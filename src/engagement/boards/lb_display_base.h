@@ -40,6 +40,7 @@ class LBDisplayBase : public platform::Component {
   platform::Ref<LBUiBlock> localScoreBlock;
   Helpers::BoolEventGroup ifLoadingStarted;
   Helpers::BoolEventGroup ifPageEmpty;            ///< Once a page is settled: no row of it is shown.
+  Helpers::BoolEventGroup ifUnreachable;          ///< Once a page is settled: the backend could not be asked.
   Utility::StringZaltEventFormated onPageUpdate;  ///< With the page number, when it is asked for.
   bool autoGenerateBlocks = true;
 
@@ -47,9 +48,10 @@ class LBDisplayBase : public platform::Component {
   void SetLoading(bool loading);
   /// Whether a reply to request `request` is still wanted.
   bool Current(int request) const { return request == requests_; }
-  void TakePage(const Leaderboards::lb_GetBoardClass* page);
-  void TakeLocal(const Leaderboards::lb_LeaderboardUser* entry);
+  void TakePage(const Leaderboards::lb_GetBoardClass* page, const std::string& textInfo);
+  void TakeLocal(const Leaderboards::lb_LeaderboardUser* entry, const std::string& textInfo);
   void EndLoading();
+  void ShowStoredLocal();
 
   std::optional<std::vector<platform::Ref<LBUiBlock>>> _lBUiBlocks;
   std::optional<LeaderboardInfo> localLeaderboard_;
@@ -57,6 +59,7 @@ class LBDisplayBase : public platform::Component {
   bool loading_ = false;
   std::optional<Leaderboards::lb_LeaderboardUser> localUser;
   int requests_ = 0;
+  bool unreachable_ = false;
 };
 
 }  // namespace SocialSystem

@@ -4,6 +4,7 @@
 #include "core/net/social/social_api_main.h"
 #include "core/net/social/social_data_base.h"
 #include "core/save/sync/sync_saves.h"
+#include "engagement/boards/stored_record.h"
 #include "gameplay/maps/map_info.h"
 #include "gameplay/maps/maps_manager.h"
 #include "platform/base/text.h"
@@ -18,14 +19,6 @@ constexpr const char* kNoTime = "-.-";
 constexpr const char* kUnreachable = "Offline";
 
 bool Unreachable(const std::string& textInfo) { return textInfo == kNoConnection; }
-
-// What the device itself keeps of the player's best, for when the backend cannot be asked.
-std::string StoredRecord(const std::string& boardId) {
-  const auto stored = SocialApiMain::GetLocalUserScore(boardId);
-  const LeaderboardInfo* board = SocialDataBase::FindById(boardId);
-  if (!stored || stored->score == 0 || !board) return kUnreachable;
-  return board->FormateRecord(stored->score);
-}
 
 }  // namespace
 
@@ -131,7 +124,8 @@ void LBSingleDisplay::UpdateLR() {
     if (const auto* score = info.As<Score>()) {
       self->onLocalRecordUpdate.Invoke({score->formatedScore.value_or(std::to_string(score->score))});
     } else {
-      self->onLocalRecordUpdate.Invoke({Unreachable(textInfo) ? StoredRecord(id) : kNoTime});
+      self->onLocalRecordUpdate.Invoke(
+          {Unreachable(textInfo) ? StoredRecord(id).value_or(kUnreachable) : kNoTime});
     }
   });
 }

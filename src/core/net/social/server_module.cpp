@@ -94,7 +94,7 @@ std::optional<Score> ServerModule::GetLocalUserScore(const std::string& boardID)
 void ServerModule::GetLeaderboardValues(const std::string& boardID, int page,
                                         const SocialSystemDeleagte& result, bool forLocalUser) {
   const auto forward = [result](const auto& answer) { Answer(result, answer); };
-  const auto failed = [result] { Answer(result, {}); };
+  const auto failed = [result] { Answer(result, {}, kNoConnection); };
   if (forLocalUser) {
     lb_Main::GetUserScore(GenerateKey(boardID), forward, failed);
   } else {
