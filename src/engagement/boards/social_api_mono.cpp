@@ -13,10 +13,10 @@
 namespace SocialSystem {
 namespace {
 
-constexpr const char* kFetching = "...";
-// As the finish screen says it of a course without a record.
-constexpr const char* kNoTime = "-.-";
-constexpr const char* kUnreachable = "Offline";
+using MapsSystem::MapsManager;
+constexpr const char* kFetching = MapsManager::kFetching;
+constexpr const char* kNoTime = MapsManager::kNoTime;
+constexpr const char* kUnreachable = MapsManager::kUnreachable;
 
 bool Unreachable(const std::string& textInfo) { return textInfo == kNoConnection; }
 

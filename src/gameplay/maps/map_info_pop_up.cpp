@@ -54,7 +54,7 @@ void MapInfoPopUP::UpdateFunctionality(const platform::Args& infos) {
   if (bestScoreField) {
     bestScoreField->text =
         "Personal Best: " + MapsManager::MapBestTimeFormated(MapsManager::GetMapBestTime(map->id)) +
-        "\nWorld Record: " + MapsManager::kNoTime;
+        "\nWorld Record: " + MapsManager::kFetching;
     platform::Ref<platform::Text> field = bestScoreField;
     const std::string id = map->id;
     MapsManager::TryGetMapWorldRecord(id, [field, id](const platform::Value& info, const std::string&) {

@@ -30,6 +30,8 @@ class MapsManager {
   /// A run's time as every screen shows it; no time at all (0) is `kNoTime`.
   static std::string MapBestTimeFormated(float seconds);
   static constexpr const char* kNoTime = "-.-";
+  static constexpr const char* kFetching = "...";         ///< A time while the backend is asked for it.
+  static constexpr const char* kUnreachable = "Offline";  ///< A time that the backend could not be asked for.
   static bool MapComleted(const std::string& id) { return GetMapBestTime(id) > 0; }
   static int GetMapMinTime(const std::string& /*id*/) { return 0; }
   /// Grants a map that has become reachable, and a completed one that is not owned.
@@ -42,7 +44,8 @@ class MapsManager {
   static const MapInfo* GetPotentionalMapToOpen(const MapInfo& baseMap);
   /// 0 for a section without active maps.
   static float GetSectionProgress(const std::string& sectionID);
-  /// Calls back with the best time of the map's board as text, unless the map or the board is unknown.
+  /// Calls back with the best time of the map's board as text, or `kUnreachable` when the backend cannot be
+  /// asked; not at all when the map or the board is unknown.
   static void TryGetMapWorldRecord(const std::string& mapId,
                                    const SocialSystem::SocialSystemDeleagte& onSuccess);
   static int GetMapCurrentPlayers(const std::string& mapId);

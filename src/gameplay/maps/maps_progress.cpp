@@ -106,9 +106,12 @@ float MapsManager::GetSectionProgress(const std::string& sectionID) {
 void MapsManager::TryGetMapWorldRecord(const std::string& mapId,
                                        const SocialSystem::SocialSystemDeleagte& onSuccess) {
   if (!MapsList::GetMap(mapId)) return;
-  const auto answer = [mapId, onSuccess](const platform::Value& info, const std::string&) {
+  const auto answer = [mapId, onSuccess](const platform::Value& info, const std::string& textInfo) {
     const auto* page = info.As<Leaderboards::lb_GetBoardClass>();
-    if (!page) return;
+    if (!page) {
+      if (textInfo == SocialSystem::kNoConnection) SocialSystem::Answer(onSuccess, std::string(kUnreachable));
+      return;
+    }
     float record = 0;
     if (page->status) {
       if (const auto* board = SocialSystem::SocialDataBase::FindById(mapId))

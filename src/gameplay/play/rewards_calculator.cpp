@@ -30,7 +30,7 @@ void RewardsCalculator::CalculateRewards() {
   if (currentProgressTime) currentProgressTime->text = MapsManager::MapBestTimeFormated(time);
   if (bestProgressTime)
     bestProgressTime->text = MapsManager::MapBestTimeFormated(MapsManager::GetMapBestTime(map));
-  if (worldRecordProgressTime) worldRecordProgressTime->text = MapsManager::kNoTime;
+  if (worldRecordProgressTime) worldRecordProgressTime->text = MapsManager::kFetching;
   platform::Ref<platform::Text> record = worldRecordProgressTime;
   MapsManager::TryGetMapWorldRecord(map, [record](const platform::Value& info, const std::string&) {
     const auto* text = info.As<std::string>();
