@@ -6,28 +6,29 @@
 #include <future>
 
 #include "platform/base/build_info.h"
+#include "platform/http/plain_http.h"
 
 namespace platform {
 namespace {
 
-/// The library's maker, or why there is none. It stays loaded for the rest of the process.
-struct WebHttpLibrary {
-  WebHttpMaker make = nullptr;
+/// The secure library's maker, or why there is none. It stays loaded for the rest of the process.
+struct SecureLibrary {
+  HttpMaker make = nullptr;
   std::string problem;
 };
 
-WebHttpLibrary Load() {
+SecureLibrary Load() {
   const std::string file = BuildFolder() + "/libvelto-curl.so";
   void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!library) return {.problem = std::string("The game cannot load its web library: ") + dlerror()};
-  const auto make = reinterpret_cast<WebHttpMaker>(dlsym(library, kWebHttpMaker));
+  const auto make = reinterpret_cast<HttpMaker>(dlsym(library, kSecureHttp));
   if (!make) return {.problem = "The game's web library " + file + " is not the one it was built with"};
   return {.make = make};
 }
 
-/// Started by the first transport that is made.
-const std::shared_future<WebHttpLibrary>& Loading() {
-  static const std::shared_future<WebHttpLibrary> loading = std::async(std::launch::async, Load).share();
+/// Started by the first secure request.
+const std::shared_future<SecureLibrary>& Loading() {
+  static const std::shared_future<SecureLibrary> loading = std::async(std::launch::async, Load).share();
   return loading;
 }
 
@@ -54,7 +55,7 @@ class WaitingTransfer : public HttpTransfer {
 
  private:
   bool Start() {
-    const WebHttpLibrary& library = Loading().get();
+    const SecureLibrary& library = Loading().get();
     if (!library.make) {
       response_.networkError = library.problem;
       return false;
@@ -71,14 +72,14 @@ class WaitingTransfer : public HttpTransfer {
 
 class WebHttp : public HttpTransport {
  public:
-  WebHttp() { Loading(); }
-
   std::unique_ptr<HttpTransfer> Start(HttpRequest request) override {
-    return std::make_unique<WaitingTransfer>(loaded_, std::move(request));
+    if (!request.url.starts_with("https://")) return plain_->Start(std::move(request));
+    return std::make_unique<WaitingTransfer>(secure_, std::move(request));
   }
 
  private:
-  LoadedTransport loaded_ = std::make_shared<std::unique_ptr<HttpTransport>>();
+  std::unique_ptr<HttpTransport> plain_ = MakePlainHttp();
+  LoadedTransport secure_ = std::make_shared<std::unique_ptr<HttpTransport>>();
 };
 
 }  // namespace

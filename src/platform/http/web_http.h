@@ -7,12 +7,12 @@
 namespace platform {
 
 /// HTTP and HTTPS over real sockets. Certificates are verified, and redirects are not followed.
-/// The library that speaks it is loaded on a thread of its own as soon as the first transport is made, so
-/// that a start does not wait for it; a request made before it is in waits for it.
+/// HTTPS is spoken by a library of the game's own, which needs many others beside it: it is loaded on a
+/// thread of its own at the first such request, which goes out once it is in.
 std::unique_ptr<HttpTransport> MakeWebHttp();
 
-/// The name of the function through which the loaded library makes a transport.
-inline constexpr const char* kWebHttpMaker = "velto_web_http";
-using WebHttpMaker = HttpTransport* (*)();
+/// The loaded library's way to make a transport, and its name there.
+using HttpMaker = HttpTransport* (*)();
+inline constexpr const char* kSecureHttp = "velto_secure_http";
 
 }  // namespace platform

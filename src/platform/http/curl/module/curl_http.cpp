@@ -133,7 +133,7 @@ class CurlHttp : public HttpTransport {
 
 }  // namespace platform
 
-// Named by `kWebHttpMaker`.
-extern "C" __attribute__((visibility("default"))) platform::HttpTransport* velto_web_http();
+// Named by `kSecureHttp`.
+extern "C" __attribute__((visibility("default"))) platform::HttpTransport* velto_secure_http();
 
-platform::HttpTransport* velto_web_http() { return new platform::CurlHttp(); }
+platform::HttpTransport* velto_secure_http() { return new platform::CurlHttp(); }
