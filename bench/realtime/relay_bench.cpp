@@ -28,7 +28,8 @@ double WallSeconds() { return platform::SystemClock().Seconds(); }
 /// so that the figure is the relay's and not that of a thread playing 500 parts.
 class Runner {
  public:
-  Runner(int port, int index) : transport_(realtime::UdpDialer("127.0.0.1", port)()), index_(index) {}
+  Runner(int port, int index)
+      : dialer_(realtime::UdpDialer("127.0.0.1", port)), transport_(dialer_()), index_(index) {}
 
   bool Hosts() const { return index_ % kPlayersPerRoom == 0; }
   bool InRoom() const { return inRoom_; }
@@ -55,6 +56,12 @@ class Runner {
   void Poll(std::vector<double>& delays) {
     while (const auto event = transport_->Poll()) {
       if (event->kind == realtime::TransportEvent::Kind::Connected) Join();
+      if (event->kind == realtime::TransportEvent::Kind::Disconnected) {
+        // As a game tries again: two thousand dialling at once can outlast a dial's patience.
+        transport_ = dialer_();
+        inRoom_ = false;
+        return;
+      }
       const auto message = Hosts() || !inRoom_ ? Unpack(event->packet, realtime::Side::Client) : std::nullopt;
       if (!message) continue;
       inRoom_ |= message->op == realtime::Op::RoomJoined;
@@ -68,6 +75,7 @@ class Runner {
     transport_->Flush();
   }
 
+  realtime::Dialer dialer_;
   std::unique_ptr<realtime::Transport> transport_;
   int index_;
   bool inRoom_ = false;

@@ -58,6 +58,29 @@ TEST(Message, WhatTheRelayTakesStillFitsOnceStamped) {
   EXPECT_TRUE(Unpack(Pack(message), Side::Client));
 }
 
+TEST(Message, PassedOnItCarriesTheRelaysSenderWhateverStampItCameWith) {
+  const Message stream{Op::Stream, {10001, 2.5, Json::Array{Json::Array(7, 1.5), "x"}}};
+  const std::string honest = Pack(stream);
+  const std::string stampless = honest.substr(0, honest.size() - 2);
+  const std::pair<const char*, std::string> cases[] = {
+      {"an honest stamp", honest},
+      {"a stamp padded with empty digits", stampless + std::string("\x03\x80\x80\x00", 4)},
+      {"a stamp that names someone", stampless + "\x03\x0E"},
+  };
+  for (const auto& [stamp, packet] : cases) {
+    auto message = Unpack(packet, Side::Relay);
+    ASSERT_TRUE(message) << stamp;
+    message->sender = 3;
+    const std::string passed = Restamped(packet, *message);
+
+    const auto received = Unpack(passed, Side::Client);
+    ASSERT_TRUE(received) << stamp;
+    EXPECT_EQ(received->sender, 3) << stamp;
+    EXPECT_EQ(received->fields, stream.fields) << stamp;
+    EXPECT_EQ(passed, Pack(*message)) << stamp;
+  }
+}
+
 TEST(RoomPassword, OnlyThePasswordOpensItsSeal) {
   const std::string sealed = SealPassword("hunter2");
 

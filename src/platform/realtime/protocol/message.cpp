@@ -129,10 +129,20 @@ bool Fits(Field field, const Json& value) {
 }  // namespace
 
 std::string Pack(const Message& message) {
-  std::string packet(1, static_cast<char>(message.op));
+  std::string packet;
+  packet.reserve(128);  // Most messages are streams of a pose or so, which then need no second allocation.
+  packet += static_cast<char>(message.op);
   for (const Json& field : message.fields) AppendPacked(packet, field);
   AppendPacked(packet, message.sender);
   return packet;
+}
+
+std::string Restamped(std::string_view packet, const Message& message) {
+  std::string restamped;
+  restamped.reserve(message.stampAt + kStampBytes);
+  restamped.append(packet.substr(0, message.stampAt));
+  AppendPacked(restamped, message.sender);
+  return restamped;
 }
 
 std::optional<Message> Unpack(std::string_view packet, Side receiver) {
@@ -142,13 +152,14 @@ std::optional<Message> Unpack(std::string_view packet, Side receiver) {
   const std::size_t size = packet.size() + (receiver == Side::Relay ? kStampBytes : 0);
   if (StatesAt(receiver, rule) == kNever || size > rule.maxBytes) return {};
 
-  auto values = UnpackAll(packet.substr(1));
+  std::size_t stampAt = 0;
+  auto values = UnpackAll(packet.substr(1), &stampAt);
   if (!values || values->empty() || !Fits(Field::Int, values->back())) return {};
   const auto sender = static_cast<int>(values->back().Integer());
   values->pop_back();
   const auto last = std::ranges::find(rule.fields, Field::End);
   if (!std::equal(rule.fields.begin(), last, values->begin(), values->end(), Fits)) return {};
-  return Message{*op, std::move(*values), sender};
+  return Message{*op, std::move(*values), sender, 1 + stampAt};
 }
 
 bool IsAllowed(Op op, Side receiver, State state) {

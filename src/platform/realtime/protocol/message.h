@@ -71,12 +71,17 @@ struct Message {
   Op op = Op::Hello;
   Json::Array fields;
   int sender = 0;  ///< An actor number. The relay overwrites whatever a client puts here.
+  /// Where the sender begins in the packet that `Unpack` read, so that the packet can be passed on restamped.
+  std::size_t stampAt = 0;
 
   int Int(std::size_t index) const { return static_cast<int>(fields[index].Integer()); }
   const std::string& Text(std::size_t index) const { return fields[index].String(); }
 };
 
 std::string Pack(const Message& message);
+/// The packet that `message` came in, with the sender it now has in place of the one it came with: what
+/// passes it on without packing it again.
+std::string Restamped(std::string_view packet, const Message& message);
 /// None unless `receiver` ever takes this kind of message, and its size and every field are as the table
 /// says.
 std::optional<Message> Unpack(std::string_view packet, Side receiver);

@@ -45,6 +45,7 @@ class PackedReader {
 
   bool Failed() const { return failed_; }
   bool AtEnd() const { return rest_.empty(); }
+  std::size_t Left() const { return rest_.size(); }
 
   Json Read(int depth) {
     if (depth > kMaxPackedDepth || ++count_ > kMaxPackedValues) return Fail();
@@ -164,10 +165,13 @@ std::size_t PackedSize(const Json& value) {
   return bytes.size();
 }
 
-std::optional<Json::Array> UnpackAll(std::string_view bytes) {
+std::optional<Json::Array> UnpackAll(std::string_view bytes, std::size_t* lastAt) {
   PackedReader reader(bytes);
   Json::Array values;
-  while (!reader.AtEnd()) values.push_back(reader.Read(0));
+  while (!reader.AtEnd()) {
+    if (lastAt) *lastAt = bytes.size() - reader.Left();
+    values.push_back(reader.Read(0));
+  }
   if (reader.Failed()) return {};
   return values;
 }

@@ -87,10 +87,10 @@ void Relay::Receive(Connection& from, std::string_view packet) {
   auto message = Unpack(packet, Side::Relay);
   if (!message) return Drop(from.peer, DisconnectCause::InvalidMessage);
   // An honest client can be out of step too: its stream may arrive after it has left the room.
-  if (IsAllowed(message->op, Side::Relay, from.state)) Handle(from, *message);
+  if (IsAllowed(message->op, Side::Relay, from.state)) Handle(from, *message, packet);
 }
 
-void Relay::Handle(Connection& from, Message& message) {
+void Relay::Handle(Connection& from, Message& message, std::string_view packet) {
   switch (message.op) {
     case Op::Hello:
       return Greet(from, message);
@@ -108,7 +108,7 @@ void Relay::Handle(Connection& from, Message& message) {
     default:
       Room& room = rooms_.at(from.place).room;
       message.sender = from.actor;
-      room.Handle(message, Now());
+      room.Handle(message, Now(), Restamped(packet, message));
       if (message.op == Op::RoomProperties) NoteChange(room);
   }
 }

@@ -52,7 +52,7 @@ class Relay {
 
   double Now() const;
   void Receive(Connection& from, std::string_view packet);
-  void Handle(Connection& from, Message& message);
+  void Handle(Connection& from, Message& message, std::string_view packet);
   void Greet(Connection& from, const Message& hello);
   void TellTime(const Connection& to, Op op, const Json& clientTime);
   void JoinLobby(Connection& from, const std::string& lobby);

@@ -78,12 +78,12 @@ void Room::Leave(int actor, double now) {
   Send({Op::PlayerLeft, {actor, master_}}, kToOthers);
 }
 
-void Room::Handle(const Message& message, double now) {
+void Room::Handle(const Message& message, double now, std::string_view packed) {
   if (message.op == Op::ClaimMaster) return ClaimMaster(message.sender, now);
   if (!Apply(message)) return;
   const int target = message.op == Op::Event || message.op == Op::Call ? message.Int(0) : kToOthers;
   if (message.sender == master_ && target == kToOthers) masterHeard_ = now;
-  Send(message, target == kToMaster ? master_ : target);
+  Send(message, target == kToMaster ? master_ : target, packed);
 }
 
 bool Room::Apply(const Message& message) {
@@ -144,8 +144,9 @@ void Room::ClaimMaster(int actor, double now) {
   Send({Op::MasterSwitched, {actor}}, kToOthers);
 }
 
-void Room::Send(const Message& message, int target) {
-  const std::string packet = Pack(message);
+void Room::Send(const Message& message, int target, std::string_view packed) {
+  const std::string owned = packed.empty() ? Pack(message) : std::string();
+  const std::string_view packet = packed.empty() ? std::string_view(owned) : packed;
   for (const auto& [actor, member] : members_) {
     if (target == kToOthers ? actor != message.sender : actor == target) {
       transport_.Send(member.peer, packet, DeliveryOf(message.op));

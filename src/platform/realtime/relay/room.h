@@ -30,8 +30,9 @@ class Room {
   std::string_view Refusal(std::string_view key) const;
   int Enter(PeerId peer, Player player, double now);  ///< Returns the new actor number.
   void Leave(int actor, double now);
-  /// Acts on a stamped message from a member. One that its sender has no right to is dropped.
-  void Handle(const Message& message, double now);
+  /// Acts on a stamped message from a member. One that its sender has no right to is dropped. `packed` is the
+  /// message as it is to be passed on, when the caller has it.
+  void Handle(const Message& message, double now, std::string_view packed = {});
 
  private:
   struct Member {
@@ -44,7 +45,7 @@ class Room {
   bool RemoveObject(int viewId, int sender);
   void RemoveObjectsOf(int actor);
   void ClaimMaster(int actor, double now);
-  void Send(const Message& message, int target);
+  void Send(const Message& message, int target, std::string_view packed = {});
 
   Transport& transport_;
   std::string name_;

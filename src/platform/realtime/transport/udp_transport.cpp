@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <unordered_map>
 
 #include "platform/base/names.h"
+#include "platform/realtime/transport/enet_memory.h"
 
 namespace platform::realtime {
 namespace {
@@ -19,7 +21,10 @@ constexpr int kListenerBufferBytes = 2 * 1024 * 1024;
 constexpr enet_uint32 kDatagramsPerService = 256;  // What one service reads at most.
 
 std::optional<ENetAddress> Resolve(const std::string& host, int port) {
-  static const bool kStarted = enet_initialize() == 0;
+  static const bool kStarted = [] {
+    const ENetCallbacks memory = PooledEnetMemory();
+    return enet_initialize_with_callbacks(ENET_VERSION, &memory) == 0;
+  }();
   ENetAddress address{.port = static_cast<enet_uint16>(port)};
   if (!kStarted || port != address.port || enet_address_set_host(&address, host.c_str()) != 0) return {};
   return address;
@@ -78,7 +83,7 @@ class UdpTransport : public UdpListener {
         delivery == Delivery::Reliable ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT;
     // What a room passes on goes to each member alike: one copy serves them all.
     const bool same = last_ && last_->flags == flags && last_->dataLength == packet.size() &&
-                      std::equal(packet.begin(), packet.end(), last_->data);
+                      std::memcmp(packet.data(), last_->data, packet.size()) == 0;
     ENetPacket* copy = same ? last_ : enet_packet_create(packet.data(), packet.size(), flags);
     // A queued packet is counted, and lives until a service or a flush has sent it.
     if (copy && enet_peer_send(found->second, static_cast<enet_uint8>(delivery), copy) != 0 &&
@@ -122,7 +127,7 @@ class UdpTransport : public UdpListener {
     }
     const auto known = ids_.find(event.peer);
     if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-      std::string packet(event.packet->data, event.packet->data + event.packet->dataLength);
+      std::string packet(reinterpret_cast<const char*>(event.packet->data), event.packet->dataLength);
       enet_packet_destroy(event.packet);
       if (known == ids_.end()) return {};
       return TransportEvent{Kind::Received, known->second, std::move(packet)};
