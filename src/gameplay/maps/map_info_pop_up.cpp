@@ -25,6 +25,7 @@ void MapInfoPopUP::Describe(platform::Type<MapInfoPopUP>& type) {
       .Field("lockedIcon", &MapInfoPopUP::lockedIcon)
       .Field("lockedRenderers", &MapInfoPopUP::lockedRenderers)
       .Field("bestScoreField", &MapInfoPopUP::bestScoreField)
+      .Field("ifLocked", &MapInfoPopUP::ifLocked)
       .Field("rewardsDisplay", &MapInfoPopUP::rewardsDisplay)
       .Method("TryShowLeaderboard", &MapInfoPopUP::TryShowLeaderboard)
       .Method("UpdateRoomName", &MapInfoPopUP::UpdateRoomName)
@@ -68,6 +69,7 @@ void MapInfoPopUP::UpdateFunctionality(const platform::Args& infos) {
     for (const auto& locked : lockedRenderers) {
       if (locked) locked->SetActive(*state == MapProgresState::closed);
     }
+    ifLocked.Invoke(*state == MapProgresState::closed);
     if (*state == MapProgresState::completed && comletedIcon) {
       comletedIcon->Object().SetActive(true);
       comletedIcon->sprite = Utility::IconsLoader::GetIcon(Utility::IconType::UIElements, "comleted_icon");

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/events/bool_event_group.h"
 #include "core/ui/icons/icon_generator.h"
 #include "core/ui/lists/section_block.h"
 #include "core/ui/messages/info_pop_up.h"
@@ -28,6 +29,7 @@ class MapInfoPopUP : public InfoPopUP {
   platform::Ref<platform::Image> comletedIcon;
   platform::Ref<platform::Image> lockedIcon;  ///< The template's own; it shows with the lock objects.
   std::vector<platform::Ref<platform::SceneObject>> lockedRenderers;  ///< Shown while the map is closed.
+  Helpers::BoolEventGroup ifLocked;  ///< Whether the map is closed, so that it cannot be launched from here.
   platform::Ref<platform::Text> bestScoreField;
   platform::Ref<RewardsDisplay> rewardsDisplay;
   std::optional<MapsSystem::MapInfo> localInfo;
