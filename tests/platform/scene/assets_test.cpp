@@ -31,6 +31,13 @@ TEST_F(Assets, WiresPassOnTheEventsArgumentOrTheirOwn) {
   TakeTrace();
   a.Get<Probe>()->onFlag.Invoke(false);
   EXPECT_EQ(TakeTrace(), "b.no a.yes a.x: 1.5 b.x: 1.5 b.disable ");
+
+  // Several arguments go to the overload that takes as many; a text that it cannot read stays one argument.
+  SceneObject& c = Spawn(R"json({"name": "c", "components": {"Probe": {"onFlag":
+      ["Probe.Note(twice, 2)", "Probe.Note(\"one, two\", 1)", "Probe.Note(x, y)", "Probe.Note(\"q\")"]}}})json");
+  TakeTrace();
+  c.Get<Probe>()->onFlag.Invoke(true);
+  EXPECT_EQ(TakeTrace(), "c.twice c.twice c.one, two c.x, y c.\"q\" ");
 }
 
 TEST_F(Assets, ACopyIsBuiltFromDataWithTheLiveValues) {

@@ -24,6 +24,11 @@ class Probe : public Component {
         .Field("onFlag", &Probe::onFlag)
         .Method("Note", &Probe::Note)
         .Method(
+            "Note",
+            +[](Probe& self, const std::string& what, int times) {
+              for (int i = 0; i < times; ++i) self.Note(what);
+            })
+        .Method(
             "Flag", +[](Probe& self, bool flag) { self.Note(flag ? "yes" : "no"); })
         .Remote("Greet", &Probe::Greet, From::Master);
   }

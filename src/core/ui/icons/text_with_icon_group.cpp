@@ -11,7 +11,12 @@ void TextWithIconGroup::Describe(platform::Type<TextWithIconGroup>& type) {
       .Field("textSizeController", &TextWithIconGroup::textSizeController)
       .Field("textDisplay", &TextWithIconGroup::textDisplay)
       .Method(
-          "GenerateUI", +[](TextWithIconGroup& group, const std::string& text) { group.GenerateUI(text); });
+          "GenerateUI", +[](TextWithIconGroup& group, const std::string& text) { group.GenerateUI(text); })
+      .Method(
+          "GenerateUI", +[](TextWithIconGroup& group, const std::string& text, IconGenerateType generateType,
+                            IconType iconType, const std::string& iconName) {
+            group.GenerateUI(text, generateType, iconType, iconName);
+          });
 }
 
 void TextWithIconGroup::ShowText(const std::string& text) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/text.h"
 #include "platform/scene/types/type.h"
 #include "platform/scene/world.h"
 
@@ -31,16 +32,21 @@ struct WireText {
   }
 };
 
-/// A method, and the argument that the wire fixes, if any.
+/// A method, and the arguments that the wire fixes, if any.
 struct WiredMethod {
   const MethodInfo* method;
-  std::shared_ptr<void> argument;
+  std::vector<std::shared_ptr<void>> arguments;
+  std::vector<const void*> fixed;  ///< Where the arguments are, in the form a call takes them.
+
+  void Fix(std::shared_ptr<void> argument) {
+    fixed.push_back(argument.get());
+    arguments.push_back(std::move(argument));
+  }
 
   void Call(Instance target, const void* const* args) const {
     const auto declares = [this](const MethodInfo& candidate) { return &candidate == method; };
     while (target.type && std::ranges::none_of(target.type->methods, declares)) target = target.Base();
-    const void* fixed = argument.get();
-    BoundMethod{method, target.address}.Call(argument ? &fixed : args);
+    BoundMethod{method, target.address}.Call(fixed.empty() ? args : fixed.data());
   }
 };
 
@@ -50,6 +56,45 @@ std::shared_ptr<void> ReadArgument(const Reader& reader, const std::string& text
   std::shared_ptr<void> value = kind.create();
   kind.read(Reader(data, reader, ""), value.get());
   return value;
+}
+
+// The arguments of a wire such as "Label:Group.Show(Ready, fromAtlas, UIElements, gift)", split at the commas
+// that stand outside double quotes. A quoted piece is a text that may hold commas.
+std::vector<std::string> SplitArguments(std::string_view text) {
+  std::vector<std::string> pieces(1);
+  bool quoted = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '"' && (i == 0 || text[i - 1] != '\\')) quoted = !quoted;
+    if (text[i] == ',' && !quoted) {
+      pieces.emplace_back();
+    } else {
+      pieces.back() += text[i];
+    }
+  }
+  for (std::string& piece : pieces) {
+    piece = std::string(Trim(piece));
+    if (piece.size() >= 2 && piece.front() == '"' && piece.back() == '"') {
+      if (const std::optional<Json> unquoted = Json::Parse(piece); unquoted && unquoted->IsString())
+        piece = unquoted->String();
+    }
+  }
+  return pieces;
+}
+
+// A method that takes as many arguments as the wire gives, each read as its parameter's type.
+std::optional<WiredMethod> ChooseWithSeveral(const Reader& reader, const std::vector<BoundMethod>& methods,
+                                             const std::vector<std::string>& pieces) {
+  for (const BoundMethod& method : methods) {
+    if (method.info->params.size() != pieces.size()) continue;
+    try {
+      WiredMethod wired{method.info};
+      for (std::size_t i = 0; i < pieces.size(); ++i)
+        wired.Fix(ReadArgument(reader, pieces[i], *method.info->params[i]));
+      return wired;
+    } catch (const ReadError&) {
+    }
+  }
+  return std::nullopt;
 }
 
 WiredMethod ChooseMethod(const Reader& reader, const WireText& wire, const TypeInfo& type,
@@ -66,10 +111,19 @@ WiredMethod ChooseMethod(const Reader& reader, const WireText& wire, const TypeI
       if (std::ranges::equal(method.info->params, signature.first(count), same)) return {method.info};
     }
   }
+  if (wire.argument) {
+    const std::vector<std::string> pieces = SplitArguments(*wire.argument);
+    if (pieces.size() > 1) {
+      if (std::optional<WiredMethod> several = ChooseWithSeveral(reader, methods, pieces)) return *several;
+    }
+  }
+  // One argument is the whole text between the brackets, commas and all.
   for (const BoundMethod& method : methods) {
     if (!wire.argument || method.info->params.size() != 1) continue;
     try {
-      return {method.info, ReadArgument(reader, *wire.argument, *method.info->params[0])};
+      WiredMethod wired{method.info};
+      wired.Fix(ReadArgument(reader, *wire.argument, *method.info->params[0]));
+      return wired;
     } catch (const ReadError&) {
       if (&method == &methods.back()) throw;
     }
