@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ui/messages/message_manager.h"
 #include "platform/scene/types/type.h"
 #include "platform/scene/world.h"
 
@@ -10,7 +11,7 @@ namespace TutorialSystem {
 VELTO_COMPONENT(HintsGiveWay);
 
 void HintsGiveWay::Describe(platform::Type<HintsGiveWay>& type) {
-  type.Field("windows", &HintsGiveWay::windows);
+  type.Field("windows", &HintsGiveWay::windows).Field("popUps", &HintsGiveWay::popUps);
 }
 
 // A window that is not there yet is looked for now and then, not in every frame.
@@ -21,9 +22,10 @@ void HintsGiveWay::OnLateUpdate() {
       if (!found_[i]) found_[i] = platform::FindObject(windows[i]);
     }
   }
-  const bool covered = std::ranges::any_of(found_, [](const platform::Ref<platform::SceneObject>& window) {
-    return window && window->ActiveInHierarchy();
-  });
+  const bool covered = (popUps && UI::Messages::MessageManager::PopUpIsOpened()) ||
+                       std::ranges::any_of(found_, [](const platform::Ref<platform::SceneObject>& window) {
+                         return window && window->ActiveInHierarchy();
+                       });
   if (auto* group = Object().Get<platform::UiGroup>()) group->opacity = covered ? 0 : 1;
 }
 
