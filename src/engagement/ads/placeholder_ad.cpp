@@ -14,6 +14,7 @@ VELTO_COMPONENT(PlaceholderAd);
 void PlaceholderAd::Describe(platform::Type<PlaceholderAd>& type) {
   type.Field("seconds", &PlaceholderAd::seconds)
       .Field("format", &PlaceholderAd::format)
+      .Field("doneText", &PlaceholderAd::doneText)
       .Field("countdown", &PlaceholderAd::countdown)
       .Field("skipControl", &PlaceholderAd::skipControl)
       .Field("closeControl", &PlaceholderAd::closeControl)
@@ -34,7 +35,7 @@ platform::Routine PlaceholderAd::CountDown() {
     co_await platform::Seconds(std::min(1.0F, left));
   }
   counted_ = true;
-  if (countdown) countdown->text = platform::Format(format, {0});
+  if (countdown) countdown->text = doneText.empty() ? platform::Format(format, {0}) : doneText;
   if (skipControl) skipControl->SetActive(false);
   if (closeControl) closeControl->SetActive(true);
 }

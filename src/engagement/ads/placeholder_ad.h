@@ -26,6 +26,7 @@ class PlaceholderAd : public platform::Component {
 
   float seconds = 5;
   std::string format = "{0}";  ///< Of the countdown, with the whole seconds left.
+  std::string doneText;        ///< The countdown's text once it has run out, rather than a count of 0.
   platform::Ref<platform::Text> countdown;
   platform::Ref<platform::SceneObject> skipControl;   ///< Shown while it counts.
   platform::Ref<platform::SceneObject> closeControl;  ///< Shown once it has counted down.
