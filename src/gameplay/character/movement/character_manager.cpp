@@ -48,7 +48,7 @@ void CharacterManager::OnCreate() {
 void CharacterManager::OnStart() {
   Refresh();
   RefreshGroundWaiting();
-  lastYaw_ = Object().Euler().y;
+  lastRotateAngle = Object().Euler();
 }
 
 void CharacterManager::Activate(bool active) {
@@ -75,14 +75,15 @@ void CharacterManager::OnUpdate() {
   UpdateJumping();
 
   const bool grounded = IsGrounded();
-  const Vec3 carried = grounded ? RideSurface() : Vec3();
+  surfaceVelocity = grounded ? RideSurface() : Vec3();
   const char* state = grounded ? UpdateOnGround() : UpdateInAir();
   controller_->slopeLimit = CalculatedSlopeLimit();
 
   externalVelocity = platform::Lerp(externalVelocity, Vec3(), Time::Delta());
   if (rollingVelocity != Vec3()) velocity.x = velocity.z = 0;
-  finalVelocity = velocity + externalVelocity + CappedRollingVelocity();
-  controller_->Move(finalVelocity * Time::Delta(), carried);
+  finalRolVel = CappedRollingVelocity();
+  finalVelocity = velocity + externalVelocity + finalRolVel;
+  controller_->Move(finalVelocity * Time::Delta(), surfaceVelocity);
   ReportProgress(state);
 }
 
@@ -106,8 +107,8 @@ void CharacterManager::UpdateRotation() {
   const Vec3* look = Variable(VariableType::CameraLook);
   if (!look || !cameras_) return;
   cameras_->RotateCamera(*look);
-  const float yaw = Object().Euler().y;
-  const float turn = platform::DeltaAngle(std::exchange(lastYaw_, yaw), yaw);
+  const Vec3 angles = Object().Euler();
+  const float turn = platform::DeltaAngle(std::exchange(lastRotateAngle, angles).y, angles.y);
   if (!statesController) return;
   statesController->UpdateParameter("rotate_direction", turn);
   statesController->SetState(StateType::Reactions, turn != 0 ? "rotating" : "none");
@@ -195,10 +196,10 @@ bool CharacterManager::CheckIfSurface(const platform::ControllerHit& hit) const 
 
 SurfState CharacterManager::LastSurfState() {
   using enum SurfState;
-  if (!surfEnabled) return lastSurfState_ = runing;
+  if (!surfEnabled) return lastSurfState = runing;
   if (LastMoovingSurface())
-    return lastSurfState_ = surfLayer.Contains(surface_->Object().layer) ? surfing : runing;
-  return lastSurfState_ = lastSurfState_ == surfing ? jumpedFromSurf : runing;
+    return lastSurfState = surfLayer.Contains(surface_->Object().layer) ? surfing : runing;
+  return lastSurfState = lastSurfState == surfing ? jumpedFromSurf : runing;
 }
 
 float CharacterManager::CalculatedSlopeLimit() {

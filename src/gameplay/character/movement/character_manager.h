@@ -79,6 +79,9 @@ class CharacterManager : public CharacterSettingsController {
   platform::Vec3 externalVelocity;  ///< From lifts.
   platform::Vec3 rollingVelocity;   ///< From sliding down a steep slope, before its cap.
   platform::Vec3 finalVelocity;     ///< What the last move was asked for.
+  platform::Vec3 finalRolVel;       ///< The sliding in that move, capped on each axis.
+  platform::Vec3 surfaceVelocity;   ///< How far the ground carried the body in the last frame.
+  platform::Vec3 lastRotateAngle;   ///< The body's Euler angles after the last turn.
 
  protected:
   virtual void UpdateMooving();
@@ -108,8 +111,7 @@ class CharacterManager : public CharacterSettingsController {
   platform::Ref<CameraManager> cameras_;
   platform::Ref<CharacterInputController> input_;
   std::optional<SurfaceInfo> surface_;
-  SurfState lastSurfState_ = SurfState::runing;
-  float lastYaw_ = 0;
+  SurfState lastSurfState = SurfState::runing;
 };
 
 }  // namespace CharacterModule

@@ -16,8 +16,8 @@ bool SurfaceInfo::IsRolling(float slopeLimit) const {
          slopeLimit;
 }
 
-platform::Vec3 SurfaceInfo::LastMoveVelocity() { return ChangeSince(lastPosition_, Object().Position()); }
+platform::Vec3 SurfaceInfo::LastMoveVelocity() { return ChangeSince(lastPosition, Object().Position()); }
 
-platform::Vec3 SurfaceInfo::LastAngleUpdate() { return ChangeSince(lastAngle_, Object().Euler()); }
+platform::Vec3 SurfaceInfo::LastAngleUpdate() { return ChangeSince(lastAngle, Object().Euler()); }
 
 }  // namespace CharacterModule

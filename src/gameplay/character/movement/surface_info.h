@@ -22,8 +22,9 @@ class SurfaceInfo {
   platform::ControllerHit hit;
 
  private:
-  std::optional<platform::Vec3> lastPosition_;
-  std::optional<platform::Vec3> lastAngle_;
+  // None until the first call.
+  std::optional<platform::Vec3> lastPosition;
+  std::optional<platform::Vec3> lastAngle;
 };
 
 }  // namespace CharacterModule
