@@ -148,7 +148,12 @@ void RelayCarries2000Players(benchmark::State& state) {
     const double deadline = WallSeconds() + 60;
     for (Players& players : shares) joining.emplace_back([&] { players.Join(deadline, joined); });
   }
-  if (joined != kPlayingThreads) return state.SkipWithError("a player could not join");
+  if (joined != kPlayingThreads) {
+    // Every repetition must run its one iteration, or the library cannot take the median of the others.
+    for ([[maybe_unused]] auto _ : state) {
+    }
+    return state.SkipWithError("a player could not join");
+  }
 
   const double start = WallSeconds();
   const server::RelayService::Usage before = relay->Used();
