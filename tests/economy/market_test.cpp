@@ -224,7 +224,7 @@ TEST_F(Market, ABadgeShowsTheOldPriceAndTheShareSaved) {
       "components": {"DiscountUI": {"oldPrice": "Old", "percentage": "Share", "defaultPrice": "Price", "timer": "Clock", "renderers": ["Old", "Share"]}}})");
   Step();
   auto& badge = *tile.Get<DiscountUI>();
-  const auto text = [&](const char* name) { return tile.Find(name)->Get<platform::Text>()->text; };
+  const auto text = [&](const char* name) { return tile.Find(name)->Get<platform::Text>()->text.Get(); };
   badge.TryGenerate(Product(CostType::soft, 200, "150"));
   EXPECT_EQ(text("Old"), "2\u03360\u03360\u0336");
   EXPECT_EQ(text("Share"), "-25%");

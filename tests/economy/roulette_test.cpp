@@ -218,7 +218,7 @@ TEST_F(Roulette, TheCasesScreenCountsEachKindAndOpensOneOnTheRoulette) {
                       .Get<QZCasesManager>();
   Step();
   const auto count = [&](std::size_t tab) {
-    return dynamic_cast<CaseSelectFitler&>(*screen.sectionsFilters[tab]).casesAmmount->text;
+    return dynamic_cast<CaseSelectFitler&>(*screen.sectionsFilters[tab]).casesAmmount->text.Get();
   };
   EXPECT_EQ(count(0), "0");
   EXPECT_FALSE(screen.openCaseButton->interactable);

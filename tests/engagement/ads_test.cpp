@@ -277,7 +277,7 @@ TEST_F(OwnOffers, ATileShowsTheOfferAtTheMarketsPriceAndWhetherItsItemIsOwned) {
   const auto show = [&](const std::string& id) {
     block.ShowItem(*Customization::TotalItemsStorage::GetItem(id, true, false));
     tile.GenerateFromItem(&block);
-    return std::pair(tile.costField->text, tile.Object().Find("Owned")->Active());
+    return std::pair(tile.costField->text.Get(), tile.Object().Find("Owned")->Active());
   };
   EXPECT_EQ(show("a"), std::pair(std::string("300"), false));
   EXPECT_EQ(tile.productInfo->id, "offer_a");

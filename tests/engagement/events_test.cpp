@@ -55,7 +55,7 @@ class EventsTest : public support::EconomyTest {
   static int Coins() { return Marketplace::CurrencyMain::GetCurrency(Marketplace::CostType::soft); }
   static std::string Header() {
     auto* popUp = UI::Messages::MessageManager::MessageObject();
-    return popUp && popUp->headerField ? popUp->headerField->text : "";
+    return popUp && popUp->headerField ? popUp->headerField->text.Get() : "";
   }
   /// Closes what the menu entry opened; false when it opened nothing.
   bool Closed() {

@@ -68,10 +68,11 @@ void RouletteSpinner::GenerateCases() {
     platform::UiRect& rect = platform::UiRect::Of(*cells[i]);
     const float at = static_cast<float>(i);
     const float low = direction > 0 ? a * (at - 1) : 1 - a * at;
-    rect.anchorMin[axis] = low;
-    rect.anchorMax[axis] = low + a;
-    rect.anchorMin[1 - axis] = 0;
-    rect.anchorMax[1 - axis] = 1;
+    platform::Vec2 min(0), max(1);
+    min[axis] = low;
+    max[axis] = low + a;
+    rect.anchorMin = min;
+    rect.anchorMax = max;
   }
   moovingChild = nullptr;
   lastMoovedChild = nullptr;
@@ -102,7 +103,9 @@ void RouletteSpinner::OnUpdate() {
   if (!lastMoovedChild) lastMoovedChild = cells.front();
   if (!moovingChild) moovingChild = cells.back();
   const int axis = Axis();
-  caseRaw->position[axis] += velocity * static_cast<float>(direction);
+  platform::Vec2 step(0);
+  step[axis] = velocity * static_cast<float>(direction);
+  caseRaw->position += step;
   const float cell = caseRaw->Size()[axis] / static_cast<float>(casesShownCount);
   if (cell <= 0) return;  // Not laid out yet.
   // Once slowing has ended, a stop speed set below that pace would let the strip run for ever.

@@ -15,7 +15,7 @@ void BannerSpace::OnStart() {
 }
 
 void BannerSpace::OnUpdate() {
-  if (rect_) rect_->position.y = baseY_ + (AdsMain::BannerShowed() ? room : 0);
+  if (rect_) rect_->position = {rect_->position.x, baseY_ + (AdsMain::BannerShowed() ? room : 0)};
 }
 
 }  // namespace AdvertisingSystem

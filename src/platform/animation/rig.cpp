@@ -6,6 +6,7 @@
 #include "platform/base/text.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/types/type_info.h"
+#include "platform/scene/types/watched.h"
 
 namespace platform {
 namespace {
@@ -36,11 +37,35 @@ std::vector<float*> FloatsOf(const Instance& field) {
   return {};
 }
 
+/// A watched field is given whole values, so that each new one is counted.
+template <class T>
+std::optional<PropertyAccess> AccessWatched(const Ref<Component>& component, const Instance& field) {
+  Watched<T>* watched = field.As<Watched<T>>();
+  if (!watched) return {};
+  Vec4 value;
+  if constexpr (std::is_same_v<T, float>) {
+    value.x = watched->Get();
+  } else {
+    value = Vec4(watched->Get(), 0, 0);
+  }
+  return PropertyAccess{value, [component, watched](Vec4 next) {
+                          if (!component) return;
+                          if constexpr (std::is_same_v<T, float>) {
+                            *watched = next.x;
+                          } else {
+                            *watched = T(next);
+                          }
+                        }};
+}
+
 std::optional<PropertyAccess> AccessField(SceneObject& object, std::string_view property) {
   const std::vector<std::string> names = Split(property, '.');
   const Ref<Component> component = names.size() == 2 ? object.Get(names[0]) : nullptr;
   const std::optional<Instance> field = component ? Instance::Of(*component).Field(names[1]) : std::nullopt;
-  const std::vector<float*> floats = field ? FloatsOf(*field) : std::vector<float*>();
+  if (!field) return {};
+  if (std::optional<PropertyAccess> access = AccessWatched<float>(component, *field)) return access;
+  if (std::optional<PropertyAccess> access = AccessWatched<Vec2>(component, *field)) return access;
+  const std::vector<float*> floats = FloatsOf(*field);
   if (floats.empty()) return {};
 
   PropertyAccess access;

@@ -16,6 +16,7 @@ struct Sprite {
   Rect region;  ///< In pixels, from the texture's top left.
 
   explicit operator bool() const { return texture != nullptr; }
+  bool operator==(const Sprite&) const = default;
 
   /// Assets name a sprite as "Atlas/name"; the empty text is none.
   void Read(const Reader& reader);

@@ -19,7 +19,8 @@ class Component : public Entity {
  public:
   static void Describe(Type<Component>& type);
 
-  SceneObject& Object() const { return *object_; }  ///< Not yet there in a constructor.
+  SceneObject& Object() const { return *object_; }       ///< Not yet there in a constructor.
+  bool HasObject() const { return object_ != nullptr; }  ///< False only for one made outside any object.
   const TypeInfo& Info() const { return *info_; }
   std::size_t TypeIndex() const { return typeIndex_; }  ///< The small number of `Info()`.
 
@@ -50,6 +51,8 @@ class Component : public Entity {
   /// The object's place in the world is about to be stale. Only take a note: it comes once until the
   /// place is next read, so that what stands still costs nothing.
   virtual void OnMoved() {}
+  /// One of its `Watched` fields was given a new value.
+  virtual void OnFieldChanged() {}
 
  private:
   friend class RoutineScheduler;

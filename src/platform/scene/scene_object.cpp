@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/scene/types/type.h"
+#include "platform/scene/types/watched.h"
 #include "platform/scene/world.h"
 
 namespace platform {
@@ -80,7 +81,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlace) {
   std::erase(Siblings(), this);
   parent_ = parent;
   Siblings().push_back(this);
-  MarkMoved();
+  PlaceChanged();
   if (keepWorldPlace) {
     SetPosition(position);
     SetRotation(rotation);
@@ -95,22 +96,25 @@ int SceneObject::SiblingIndex() const {
 
 void SceneObject::SetSiblingIndex(int index) {
   std::vector<SceneObject*>& siblings = Siblings();
+  const auto before = std::ranges::find(siblings, this) - siblings.begin();
   std::erase(siblings, this);
-  siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
+  const int at = std::clamp(index, 0, static_cast<int>(siblings.size()));
+  siblings.insert(siblings.begin() + at, this);
+  if (placeWatched_ && at != before) MarkWatchedChange();
 }
 
 SceneObject* SceneObject::Find(std::string_view path) const { return FindNearest(children_, path); }
 
 void SceneObject::SetLocalPosition(Vec3 position) {
-  if (std::exchange(position_, position) != position) MarkMoved();
+  if (std::exchange(position_, position) != position) PlaceChanged();
 }
 
 void SceneObject::SetLocalRotation(Quat rotation) {
-  if (std::exchange(rotation_, rotation) != rotation) MarkMoved();
+  if (std::exchange(rotation_, rotation) != rotation) PlaceChanged();
 }
 
 void SceneObject::SetLocalScale(Vec3 scale) {
-  if (std::exchange(scale_, scale) != scale) MarkMoved();
+  if (std::exchange(scale_, scale) != scale) PlaceChanged();
 }
 
 void SceneObject::SetPosition(Vec3 position) {
@@ -131,10 +135,15 @@ const Mat4& SceneObject::LocalToWorld() const {
   return localToWorld_;
 }
 
+void SceneObject::PlaceChanged() {
+  MarkMoved();
+  if (placeWatched_) MarkWatchedChange();
+}
+
 void SceneObject::MarkMoved() {
   if (std::exchange(moved_, true)) return;
-  for (const auto& component : components_) {
-    if (component->running_) component->OnMoved();
+  for (std::size_t i = 0; moveListeners_ > 0 && i < components_.size(); ++i) {
+    if (components_[i]->running_) components_[i]->OnMoved();
   }
   for (SceneObject* child : children_) child->MarkMoved();
 }
@@ -142,6 +151,7 @@ void SceneObject::MarkMoved() {
 Component& SceneObject::Attach(const TypeInfo& type) {
   Component& component = *components_.emplace_back(type.create());
   kinds_.push_back(type.index);
+  if (type.hearsMoves) ++moveListeners_;
   component.object_ = this;
   component.info_ = &type;
   component.typeIndex_ = type.index;
@@ -152,6 +162,7 @@ Component& SceneObject::Attach(const TypeInfo& type) {
 void SceneObject::Detach(const Component& component) {
   for (std::size_t i = 0; i < components_.size(); ++i) {
     if (components_[i].get() != &component) continue;
+    if (component.Info().hearsMoves) --moveListeners_;
     components_.erase(components_.begin() + static_cast<std::ptrdiff_t>(i));
     kinds_.erase(kinds_.begin() + static_cast<std::ptrdiff_t>(i));
     return;

@@ -60,6 +60,9 @@ class SceneObject : public Entity {
   void SetLocalRotation(Quat rotation);
   void SetLocalEuler(Vec3 degrees) { SetLocalRotation(FromEuler(degrees)); }
   void SetLocalScale(Vec3 scale);
+  /// Counts each change of its own place, parent or order among its siblings as a watched change: for an
+  /// object whose place on a screen is laid out and touched.
+  void WatchPlace(bool watched) { placeWatched_ = watched; }
 
   const Mat4& LocalToWorld() const;
   Vec3 Position() const { return LocalToWorld()[3]; }
@@ -140,6 +143,7 @@ class SceneObject : public Entity {
   void RefreshActivity();
   void SpreadActivity(std::vector<Component*>& affected);
   void MarkMoved();
+  void PlaceChanged();
   void Detach(const Component& component);
 
   template <class T>
@@ -165,6 +169,10 @@ class SceneObject : public Entity {
   bool active_ = true;
   bool activeInHierarchy_ = false;
   bool kept_ = false;
+  bool placeWatched_ = false;
+  /// Of its components, those that hear of moves: an object without one passes a move on to its children
+  /// without looking at its components.
+  int moveListeners_ = 0;
   bool doomed_ = false;
   std::shared_ptr<const void> descriptionOwner_;  ///< Keeps `description_` alive.
   const Json* description_ = nullptr;

@@ -14,7 +14,7 @@ struct CanvasList {
 
   CanvasList() {
     App::Current().Every(Phase::Layout, [] {
-      for (Canvas* canvas : Canvas::All()) canvas->LayOut();
+      for (Canvas* canvas : Canvas::All()) canvas->LayOutAfterChanges();
     });
   }
 };
@@ -50,6 +50,7 @@ void Canvas::Describe(Type<Canvas>& type) {
 }
 
 void Canvas::OnEnable() {
+  MarkWatchedChange();
   Slot<Pointers>();
   std::vector<Ref<Canvas>>& canvases = Slot<CanvasList>().canvases;
   std::erase_if(canvases, [this](const Canvas* canvas) { return !canvas || canvas == this; });
@@ -70,6 +71,8 @@ float Canvas::ScaleFactor() const {
   return OnScreen() ? std::min(ratio.x, ratio.y) : 1;
 }
 
+void Canvas::OnDisable() { MarkWatchedChange(); }
+
 Vec2 Canvas::Size() const { return OnScreen() ? Vec2(Screen::Size()) / ScaleFactor() : size; }
 
 Placement Canvas::Placed() const {
@@ -80,6 +83,14 @@ Placement Canvas::Placed() const {
 }
 
 void Canvas::LayOut() { LayOutBelow(Object(), Size()); }
+
+void Canvas::LayOutAfterChanges() {
+  // Taken before, so that a layout which itself changes a rectangle is followed by another.
+  const std::tuple<std::uint64_t, std::uint64_t, Vec2i> now{changes_, WatchedChangeCount(), Screen::Size()};
+  if (laidOutFor_ == now) return;
+  laidOutFor_ = now;
+  LayOut();
+}
 
 void Canvas::Visit(const std::function<void(Widget&, const Placement&)>& visit) const {
   VisitBelow(Object(), Placed(), visit);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
+#include <tuple>
 
 #include "platform/ui/widget.h"
 
@@ -23,8 +26,12 @@ class Canvas : public Component {
   Vec2 Size() const;
   Placement Placed() const;
 
-  /// Brings layouts up to date, which otherwise happens late in each frame.
+  /// Brings layouts up to date, which otherwise happens late in a frame after a change.
   void LayOut();
+  void LayOutAfterChanges();
+  /// Counts the changes to what it lays out and to where it catches touches; see `MarkUiChanged`.
+  std::uint64_t Changes() const { return changes_; }
+  void MarkChanged() { ++changes_; }
   /// Over its enabled widgets on active objects, from back to front.
   void Visit(const std::function<void(Widget&, const Placement&)>& visit) const;
 
@@ -34,6 +41,11 @@ class Canvas : public Component {
   static void VisitScreen(const std::function<void(Widget&, const Placement&)>& visit);
 
   void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  std::uint64_t changes_ = 0;
+  std::optional<std::tuple<std::uint64_t, std::uint64_t, Vec2i>> laidOutFor_;  ///< Its own, every screen's.
 };
 
 /// Everything that the canvases of the current app show.

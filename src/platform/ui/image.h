@@ -13,16 +13,16 @@ class Image : public Graphic {
  public:
   static void Describe(Type<Image>& type);
 
-  Sprite sprite;
+  Watched<Sprite> sprite{this};
   SpriteFit fit = SpriteFit::contain;
-  bool icon = false;            ///< Without a sprite it shows nothing, instead of a panel.
-  std::optional<Color> bottom;  ///< Makes a gradient from `color` down to this.
+  Watched<bool> icon{this, false};  ///< Without a sprite it shows nothing, instead of a panel.
+  std::optional<Color> bottom;      ///< Makes a gradient from `color` down to this.
   float radius = 0;
   float border = 0;
   Color borderColor;
-  float shadow = 0;    ///< How far it reaches.
-  float fill = 1;      ///< The share of the width, from the left, that is drawn: a progress bar.
-  bool blocks = true;  ///< Catches touches.
+  float shadow = 0;  ///< How far it reaches.
+  float fill = 1;    ///< The share of the width, from the left, that is drawn: a progress bar.
+  Watched<bool> blocks{this, true};  ///< Catches touches.
 
   bool Blank() const override { return icon && !sprite; }
   bool CatchesTouches() const override { return blocks && !Blank(); }

@@ -32,7 +32,22 @@ void PointerLook::Describe(Type<PointerLook>& type) {
 void PointerLook::OnEnable() { Input::SetPointerCaptured(true); }
 void PointerLook::OnDisable() { Input::SetPointerCaptured(false); }
 
-bool PointerLook::Covered() const {
+// The walk over every higher screen is made again only once one of them, or the order, has changed.
+bool PointerLook::Covered() {
+  const Canvas* own = Object().GetInParents<Canvas>();
+  Screens now{.changesOfAll = WatchedChangeCount(), .size = Screen::Size(), .ownOrder = own ? own->order : 0};
+  for (const Canvas* canvas : Canvas::All()) {
+    if (canvas->OnScreen() && canvas->order > now.ownOrder)
+      now.higher.emplace_back(canvas, canvas->order, canvas->Changes());
+  }
+  if (coveredFor_ != now) {
+    covered_ = FindCover();
+    coveredFor_ = std::move(now);
+  }
+  return covered_;
+}
+
+bool PointerLook::FindCover() const {
   const Canvas* own = Object().GetInParents<Canvas>();
   const Vec2 middle = Vec2(Screen::Size()) / 2.f;
   bool covered = false;

@@ -1,9 +1,16 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <tuple>
+#include <vector>
+
 #include "platform/scene/component.h"
 #include "platform/scene/event.h"
 
 namespace platform {
+
+class Canvas;
 
 /// Steers the view with the mouse while a run is on screen. It holds the pointer while enabled; Escape
 /// lets go of it, a click on the view (not on a control) takes it again, and Escape with the pointer free
@@ -22,9 +29,21 @@ class PointerLook : public Component {
   Event<> onBack;
 
  private:
-  bool Covered() const;
+  /// What the answer to whether the middle is covered depends on.
+  struct Screens {
+    std::uint64_t changesOfAll = 0;
+    Vec2i size;
+    int ownOrder = 0;
+    std::vector<std::tuple<const Canvas*, int, std::uint64_t>> higher;  ///< With their order and changes.
+    bool operator==(const Screens&) const = default;
+  };
+
+  bool Covered();
+  bool FindCover() const;
 
   bool freedForScreen_ = false;
+  bool covered_ = false;
+  std::optional<Screens> coveredFor_;  ///< What the last answer holds for.
 };
 
 }  // namespace platform

@@ -82,7 +82,7 @@ float Text::ContentHeight(float width) const {
 
 const Text::FittedText& Text::Fitted(Vec2 box) const {
   const TextLayout& shaped = Shaped();
-  const std::tuple inputs{box, size, minSize, wrap};
+  const std::tuple inputs{box, size.Get(), minSize.Get(), wrap.Get()};
   if (std::exchange(fittedFrom_, inputs) == inputs) return fitted_;
 
   fitted_ = {shaped, size};

@@ -15,13 +15,13 @@ class Text : public Graphic {
  public:
   static void Describe(Type<Text>& type);
 
-  std::string text;
-  float size = 22;
-  float minSize = 0;  ///< Above 0, the best fit between this and `size` is used.
-  bool bold = false;
-  bool rich =
-      false;  ///< Reads markup; see text/markup.h. Off, so that what players wrote is shown literally.
-  bool wrap = true;
+  Watched<std::string> text{this};
+  Watched<float> size{this, 22};
+  Watched<float> minSize{this, 0};  ///< Above 0, the best fit between this and `size` is used.
+  Watched<bool> bold{this, false};
+  /// Reads markup; see text/markup.h. Off, so that what players wrote is shown literally.
+  Watched<bool> rich{this, false};
+  Watched<bool> wrap{this, true};
   TextAlign align = TextAlign::center;
   TextVerticalAlign valign = TextVerticalAlign::middle;
   Color shadow = kClear;

@@ -9,10 +9,10 @@ class UiGroup : public Widget {
  public:
   static void Describe(Type<UiGroup>& type);
 
-  float opacity = 1;
-  bool interactable = true;  ///< Else its controls take no presses.
-  bool blocks = true;        ///< Else touches pass through it.
-  bool mask = false;         ///< Nothing outside its rectangle is shown or can be touched.
+  Watched<float> opacity{this, 1};
+  bool interactable = true;          ///< Else its controls take no presses.
+  Watched<bool> blocks{this, true};  ///< Else touches pass through it.
+  Watched<bool> mask{this, false};   ///< Nothing outside its rectangle is shown or can be touched.
 
   void Restyle(Placement& placement) const override;
 };

@@ -52,6 +52,22 @@ void UiRect::Describe(Type<UiRect>& type) {
           "SetSize", +[](UiRect& rect, Vec2 size) { rect.size = size; });
 }
 
+void MarkUiChanged(const Component& component) {
+  if (!component.HasObject()) return;
+  if (Canvas* canvas = component.Object().GetInParents<Canvas>()) {
+    canvas->MarkChanged();
+  } else {
+    MarkWatchedChange();
+  }
+}
+
+void UiRect::OnEnable() {
+  MarkUiChanged(*this);
+  // A sign in the world moves with what it is over, which changes nothing on the screens.
+  const Canvas* canvas = Object().GetInParents<Canvas>();
+  Object().WatchPlace(canvas && canvas->OnScreen());
+}
+
 UiRect& UiRect::Of(SceneObject& object) {
   UiRect* rect = object.Get<UiRect>();
   return rect ? *rect : object.Add<UiRect>();
@@ -116,8 +132,8 @@ float UiRect::WantedHeight(float width) const {
 
 void UiRect::FitToContent(Vec2 parentSize) {
   if (driven_) return;
-  if (fit == Fit::width || fit == Fit::both) size.x = WantedWidth();
-  if (fit == Fit::height || fit == Fit::both) size.y = WantedHeight(InParent(parentSize).size.x);
+  if (fit == Fit::width || fit == Fit::both) size = {WantedWidth(), size.y};
+  if (fit == Fit::height || fit == Fit::both) size = {size.x, WantedHeight(InParent(parentSize).size.x)};
 }
 
 }  // namespace platform

@@ -3,9 +3,14 @@
 #include <optional>
 
 #include "platform/scene/scene_object.h"
+#include "platform/scene/types/watched.h"
 #include "platform/ui/placement.h"
 
 namespace platform {
+
+/// Tells the screen that shows the component's object that what it lays out, or where it catches touches,
+/// has changed. An object on no screen yet tells every screen.
+void MarkUiChanged(const Component& component);
 
 /// Which axes of a rectangle take the size of what it shows.
 enum class Fit { none, width, height, both };
@@ -17,15 +22,15 @@ class UiRect : public Component {
   static void Describe(Type<UiRect>& type);
   static UiRect& Of(SceneObject& object);  ///< Adds one when there is none.
 
-  Vec2 anchorMin{0};
-  Vec2 anchorMax{1};
-  Vec2 pivot{0.5f};
-  Vec2 position;  ///< Of the pivot, from where the anchors put it.
-  Vec2 size;      ///< Added to the distance between the anchors.
-  Vec4 margin;    ///< Left, top, right, bottom; counts on an axis whose anchors are apart.
-  Fit fit = Fit::none;
-  float grow = 0;         ///< Its share of the room that a row or column has left over.
-  bool floating = false;  ///< A row, column or grid leaves it to its anchors.
+  Watched<Vec2> anchorMin{this, Vec2(0)};
+  Watched<Vec2> anchorMax{this, Vec2(1)};
+  Watched<Vec2> pivot{this, Vec2(0.5f)};
+  Watched<Vec2> position{this};  ///< Of the pivot, from where the anchors put it.
+  Watched<Vec2> size{this};      ///< Added to the distance between the anchors.
+  Watched<Vec4> margin{this};    ///< Left, top, right, bottom; counts on an axis whose anchors are apart.
+  Watched<Fit> fit{this, Fit::none};
+  Watched<float> grow{this, 0};         ///< Its share of the room that a row or column has left over.
+  Watched<bool> floating{this, false};  ///< A row, column or grid leaves it to its anchors.
 
   /// Sets anchors and pivot: "center", "top", "top-left" and so on for a point; "top-edge", "left-edge" and
   /// so on, "horizontal" and "vertical" for a line; "fill".
@@ -45,6 +50,10 @@ class UiRect : public Component {
   void FitToContent(Vec2 parentSize);
   Rect InParent(Vec2 parentSize) const;
   Placement PlacedIn(const Placement& parent) const;
+
+  void OnEnable() override;
+  void OnDisable() override { MarkUiChanged(*this); }
+  void OnFieldChanged() override { MarkUiChanged(*this); }
 
  private:
   Rect BoxOf(Vec2 extent) const { return {-extent * pivot, extent}; }

@@ -21,6 +21,11 @@ class Widget : public Component {
   virtual void Draw(const Placement& /*placement*/, DrawList& /*list*/) const {}
   /// A touch on the rectangle goes to this object's listeners, or those above it, and not to what is behind.
   virtual bool CatchesTouches() const { return false; }
+
+  // A widget that comes or goes changes what its screen lays out and where it catches touches.
+  void OnEnable() override { MarkUiChanged(*this); }
+  void OnDisable() override { MarkUiChanged(*this); }
+  void OnFieldChanged() override { MarkUiChanged(*this); }
 };
 
 /// Over the enabled ones.

@@ -97,11 +97,12 @@ void RaceDisplayManager::RaceStateDisplay::Update(RaceState current,
   for (const FormatingData& rule : dataTypes) {
     const auto values = data.find(rule.dataType);
     if (values == data.end() || !rule.field) continue;
-    std::string& text = rule.field->text;
-    if (rule.clearBeforeEdit) text.clear();
-    if (!values->second.dirty) continue;
-    if (!rule.separator.empty() && !text.empty()) text += rule.separator;
-    text += platform::Format(rule.format, values->second.info);
+    std::string text = rule.clearBeforeEdit ? std::string() : rule.field->text.Get();
+    if (values->second.dirty) {
+      if (!rule.separator.empty() && !text.empty()) text += rule.separator;
+      text += platform::Format(rule.format, values->second.info);
+    }
+    rule.field->text = std::move(text);
   }
 }
 

@@ -1,6 +1,8 @@
 #include "platform/input/input.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/ui_group.h"
 #include "support/app_test.h"
 #include "support/recorder.h"
 
@@ -87,6 +89,41 @@ TEST_F(DesktopControls, APopUpGetsThePointerAndEscapeUntilItCloses) {
   openPopUp()->Destroy();
   Step(2);
   EXPECT_FALSE(Input::PointerCaptured()) << "one that the player let go stays free";
+}
+
+TEST_F(DesktopControls, APopUpTakesThePointerOnceItComesOverTheMiddleInAnyWay) {
+  Click({640, 360});
+  struct Case {
+    const char* how;
+    const char* window;  // over the middle once `cover` has run
+    std::function<void(SceneObject&)> cover;
+  };
+  const Case cases[] = {
+      {"grows",
+       R"("scale": [0.5, 1, 1], "components": {"UiRect": {"anchor": "left", "size": [1000, 300]}, "Image": {}})",
+       [](SceneObject& window) { window.SetLocalScale(Vec3(1)); }},
+      {"fades in", R"("components": {"UiRect": {"size": 300}, "Image": {}, "UiGroup": {"opacity": 0}})",
+       [](SceneObject& window) { window.Get<UiGroup>()->opacity = 1; }},
+      {"slides in", R"("components": {"UiRect": {"size": 300, "position": [600, 0]}, "Image": {}})",
+       [](SceneObject& window) { UiRect::Of(window).position = Vec2(); }},
+      {"is shown", R"("active": false, "components": {"UiRect": {"size": 300}, "Image": {}})",
+       [](SceneObject& window) { window.SetActive(true); }},
+      {"starts to block", R"("components": {"UiRect": {"size": 300}, "Image": {"blocks": false}})",
+       [](SceneObject& window) { window.Get<Image>()->blocks = true; }},
+  };
+  for (const Case& test : cases) {
+    SceneObject& popUp =
+        Spawn(R"({"components": {"Canvas": {"order": 100}}, "children": [{"name": "Window", )" +
+              std::string(test.window) + "}]}");
+    Step(2);
+    EXPECT_TRUE(Input::PointerCaptured()) << test.how;
+    test.cover(*popUp.Find("Window"));
+    Step(2);
+    EXPECT_FALSE(Input::PointerCaptured()) << test.how;
+    popUp.Destroy();
+    Step(2);
+    EXPECT_TRUE(Input::PointerCaptured()) << test.how;
+  }
 }
 
 TEST_F(DesktopControls, AStripAtTheEdgeOfAHigherScreenLeavesThePointerAndEscape) {

@@ -1,10 +1,22 @@
 #include "platform/input/screen.h"
+#include "platform/scene/types/type.h"
 #include "platform/scene/world.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "support/app_test.h"
 
 namespace platform {
 namespace {
+
+/// Counts the layouts of its object.
+class ArrangeCounter : public Widget {
+ public:
+  static void Describe(Type<ArrangeCounter>&) {}
+  void Arrange(Vec2) override { ++arranged; }
+  int arranged = 0;
+};
+
+VELTO_COMPONENT(ArrangeCounter);
 
 class UiLayout : public support::AppTest {
  protected:
@@ -50,6 +62,46 @@ TEST_F(UiLayout, ATextShrinksThenIsCutAndReadsMarkupOnlyWhenAsked) {
   EXPECT_EQ(label.PlainText(), label.text);
   label.rich = true;
   EXPECT_EQ(label.PlainText(), "Ёж <i><b>&lt;");
+}
+
+TEST_F(UiLayout, AScreenIsLaidOutAgainAfterEachKindOfChangeAndOnlyThen) {
+  Show(
+      R"({"name": "row", "components": {"UiRect": {"anchor": "bottom-left", "fit": "width"}, "Row": {}, "ArrangeCounter": {}},
+    "children": [{"name": "label", "components": {"Text": {"size": 40, "text": "ab"}}},
+                 {"name": "box", "components": {"UiRect": {"size": 50}, "Image": {}}}]})");
+  // A screen of its own with a rectangle that changes in every frame.
+  Spawn(R"({"components": {"Canvas": {}}, "children": [{"name": "clock", "components": {"Text": {}}}]})");
+  const ArrangeCounter& counter = *FindFirst<ArrangeCounter>();
+  SceneObject& box = *FindObject("box");
+  const auto layouts = [&](const std::function<void()>& change) {
+    Step();
+    const int before = counter.arranged;
+    change();
+    for (int frame = 0; frame < 3; ++frame) {
+      FindObject("clock")->Get<Text>()->text = std::to_string(Time::Frame());
+      Step();
+    }
+    return counter.arranged - before;
+  };
+  EXPECT_EQ(layouts([] {}), 0) << "another screen's changes leave this one alone";
+
+  const float width = RectOf("row").size.x;
+  EXPECT_GE(layouts([] { FindFirst<Text>()->text = "abcdef"; }), 1);
+  EXPECT_GT(RectOf("row").size.x, width);
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"a rectangle", [&] { UiRect::Of(box).size = Vec2(80); }},
+      {"an activation", [&] { box.SetActive(false); }},
+      {"a widget", [&] { FindFirst<Text>()->SetEnabled(false); }},
+      {"a return", [&] { box.SetActive(true); }},
+      {"the order", [&] { box.SetSiblingIndex(0); }},
+      {"the size of the screen",
+       [] {
+         Screen::SetSize({960, 720});
+       }},
+  };
+  for (const auto& [name, change] : changes) EXPECT_GE(layouts(change), 1) << name;
+  EXPECT_EQ(RectOf("box").min.x, 0) << "the box leads the row once it is first";
+  EXPECT_EQ(layouts([] {}), 0);
 }
 
 }  // namespace

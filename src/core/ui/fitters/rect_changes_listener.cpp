@@ -28,9 +28,9 @@ platform::UiRect* RectChangesListenerBase::Rect() {
 void RectChangesListenerBase::OnUpdate() {
   platform::UiRect& rect = *Rect();
   if (Changed(lastRect, rect.Box())) OnRectUpdated("rect");
-  if (Changed(lastPivot, rect.pivot)) OnRectUpdated("pivot");
-  if (Changed(lastAnchorMin, rect.anchorMin)) OnRectUpdated("anchorMin");
-  if (Changed(lastAnchorMax, rect.anchorMax)) OnRectUpdated("anchorMax");
+  if (Changed(lastPivot, rect.pivot.Get())) OnRectUpdated("pivot");
+  if (Changed(lastAnchorMin, rect.anchorMin.Get())) OnRectUpdated("anchorMin");
+  if (Changed(lastAnchorMax, rect.anchorMax.Get())) OnRectUpdated("anchorMax");
   if (Changed(lastScale, Object().LocalScale())) OnRectUpdated("scale");
   if (Changed(lastRotation, Object().LocalEuler())) OnRectUpdated("rotation");
 }

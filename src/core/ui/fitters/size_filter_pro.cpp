@@ -35,10 +35,11 @@ void SizeFilterPro::Generate() {
     own.size = anotherObject->size;
     return;
   }
-  own.size = {0, 0};
+  float height = 0;
   for (platform::SceneObject* child : Object().Children()) {
-    if (child->Active()) own.size.y += platform::UiRect::Of(*child).Size().y;
+    if (child->Active()) height += platform::UiRect::Of(*child).Size().y;
   }
+  own.size = {0, height};
 }
 
 }  // namespace Utility

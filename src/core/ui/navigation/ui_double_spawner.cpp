@@ -36,7 +36,7 @@ platform::Routine UIDoubleSpawner::SpawnCopy() {
   rect.pivot = pivot;
   rect.position = spot;
   rect.size = size;
-  rect.margin = {};
+  rect.margin = platform::Vec4();
   rect.floating = true;
   if (auto* spawner = copy.Get<UIDoubleSpawner>()) spawner->onDuplicate.Invoke();
 }

@@ -78,7 +78,7 @@ void UIUpgrader::OnUpdate() {
     EscapeCheck();
   }
   if (swipped > 0) SwipeStep();
-  if (targslide) targslide->position.x += static_cast<float>(sliderdir);
+  if (targslide) targslide->position += platform::Vec2(static_cast<float>(sliderdir), 0);
 }
 
 // Sizes are in canvas units already, so the fitted size needs no scaling.
@@ -148,8 +148,8 @@ void UIUpgrader::SwipeToLast() {
 void UIUpgrader::StartSwipe() {
   if (!NextScreen || !LastScreen || !canvas) return;
   width = canvas->Size().x;
-  NextScreen->position.x = -width;
-  LastScreen->position.x = 0;
+  NextScreen->position = {-width, NextScreen->position.y};
+  LastScreen->position = {0, LastScreen->position.y};
   NextScreen->Object().SetActive(true);
   LastScreen->Object().SetActive(true);
   ShowBack(*NextScreen, false);

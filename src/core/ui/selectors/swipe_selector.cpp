@@ -53,7 +53,11 @@ float SwipeSelector::BlockSize() const {
 
 float SwipeSelector::RawPosition() const { return contentObject ? contentObject->position[Axis()] : 0; }
 
-void SwipeSelector::SetRawPosition(float value) { contentObject->position[Axis()] = value; }
+void SwipeSelector::SetRawPosition(float value) {
+  platform::Vec2 position = contentObject->position;
+  position[Axis()] = value;
+  contentObject->position = position;
+}
 
 float SwipeSelector::Position() const { return RawPosition() * static_cast<float>(inverseValue); }
 

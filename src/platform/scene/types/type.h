@@ -169,6 +169,7 @@ const TypeInfo& TypeOf() {
       type.template Base<Component>();
       info.updates = !std::is_same_v<decltype(&T::OnUpdate), Untouched>;
       info.updatesLate = !std::is_same_v<decltype(&T::OnLateUpdate), Untouched>;
+      info.hearsMoves = !std::is_same_v<decltype(&T::OnMoved), Untouched>;
       if constexpr (std::is_default_constructible_v<T>) info.create = []() -> Component* { return new T(); };
     }
     using Described = std::remove_pointer_t<decltype(detail::DescribedBy(&T::Describe))>;

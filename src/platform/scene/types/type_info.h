@@ -70,6 +70,7 @@ struct TypeInfo {
   int order = 0;
   bool updates = false;
   bool updatesLate = false;
+  bool hearsMoves = false;  ///< Has an `OnMoved` of its own.
 
   bool Is(std::string_view typeName) const { return name == typeName || (base && base->Is(typeName)); }
 };

@@ -20,7 +20,10 @@ class Control : public Widget, public PressListener {
   void Restyle(Placement& placement) const override;
   void OnPress(const Pointer&) override { ++fingers_; }
   void OnRelease(const Pointer&) override { fingers_ = std::max(fingers_ - 1, 0); }
-  void OnDisable() override { fingers_ = 0; }
+  void OnDisable() override {
+    Widget::OnDisable();
+    fingers_ = 0;
+  }
 
  private:
   int fingers_ = 0;

@@ -58,6 +58,7 @@ void InputField::Focus() {
 
 void InputField::Unfocus() {
   if (!std::exchange(focused_, false)) return;
+  MarkUiChanged(*this);
   Input::SetTyping(false);
   onEndEdit.Invoke(Value());
 }
@@ -76,6 +77,8 @@ void InputField::OnClick(const Pointer& pointer) {
 }
 
 void InputField::OnUpdate() {
+  // Its line scrolls to the caret, which typing and clicks move: lay it out again while it is focused.
+  if (focused_) MarkUiChanged(*this);
   for (const Touch& touch : Input::Touches()) {
     if (focused_ && touch.phase == TouchPhase::Began && !Held()) Unfocus();
   }
@@ -141,9 +144,10 @@ Rect InputField::CaretCell() const {
 
 void InputField::Arrange(Vec2) {
   UiRect& line = label->Area();
-  line.size.x = label->ContentWidth() + label->size;
+  line.size = {label->ContentWidth() + label->size, line.size.y};
   const float window = UiRect::Of(*line.Object().Parent()).Size().x - kCaretWidth;
-  line.position.x = focused_ ? std::min(window - (CaretCell().min.x - line.Box().min.x), 0.0f) : 0;
+  line.position = {focused_ ? std::min(window - (CaretCell().min.x - line.Box().min.x), 0.0f) : 0,
+                   line.position.y};
 }
 
 void InputField::Draw(const Placement& placement, DrawList& list) const {

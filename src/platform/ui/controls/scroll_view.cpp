@@ -16,6 +16,12 @@ constexpr float kBarWidth = 5;
 constexpr Color kBarColor{1, 1, 1, 0.25f};
 const Vec2 kOffsetToPosition{-1, 1};
 
+bool Moved(UiRect& content, Vec2 position) {
+  const Vec2 before = content.position;
+  content.position = position;
+  return before != position;
+}
+
 }  // namespace
 
 VELTO_COMPONENT(ScrollView);
@@ -42,7 +48,7 @@ Vec2 ScrollView::Progress() const { return Offset() / glm::max(Range(), Vec2(1e-
 
 void ScrollView::SetOffset(Vec2 offset) {
   const Vec2 position = glm::clamp(offset, Vec2(0), Range()) * kOffsetToPosition;
-  if (std::exchange(content->position, position) != position) onScrolled.Invoke(Progress());
+  if (Moved(*content, position)) onScrolled.Invoke(Progress());
 }
 
 void ScrollView::Arrange(Vec2 size) {
@@ -109,7 +115,7 @@ void ScrollView::OnDrag(const Pointer& pointer) {
   velocity_ = Lerp(velocity_, step / Time::Delta(), 0.6f);
   if (!elastic) return SetOffset(Offset() + step);
   const Vec2 position = Pulled(step) * kOffsetToPosition;
-  if (std::exchange(content->position, position) != position) onScrolled.Invoke(Progress());
+  if (Moved(*content, position)) onScrolled.Invoke(Progress());
 }
 
 void ScrollView::OnWheel(Vec2 notches) {
@@ -118,6 +124,7 @@ void ScrollView::OnWheel(Vec2 notches) {
 }
 
 void ScrollView::OnDisable() {
+  Widget::OnDisable();
   dragging_ = false;
   StopGliding();
 }

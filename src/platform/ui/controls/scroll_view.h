@@ -26,7 +26,10 @@ class ScrollView : public Widget, public DragListener {
   Vec2 Range() const;     ///< The largest offset.
   Vec2 Progress() const;  ///< The offset as a share of the range.
   /// Also holds for the content as it will be laid out in this frame.
-  void SetProgress(Vec2 progress) { wantedProgress_ = progress; }
+  void SetProgress(Vec2 progress) {
+    wantedProgress_ = progress;
+    MarkUiChanged(*this);  // so that the next layout takes it
+  }
   bool Dragging() const { return dragging_; }
   void StopGliding() { velocity_ = {}; }
 

@@ -21,6 +21,7 @@ void Slider::Describe(Type<Slider>& type) {
 
 void Slider::ShowValue(float value) {
   value_ = glm::clamp(wholeNumbers ? std::nearbyint(value) : value, min, max);
+  MarkUiChanged(*this);  // so that the next layout moves the handle
 }
 
 void Slider::SetValue(float value) {
@@ -31,8 +32,11 @@ void Slider::SetValue(float value) {
 
 void Slider::Arrange(Vec2) {
   const float share = max > min ? Clamp01((value_ - min) / (max - min)) : 0;
-  if (fill) fill->anchorMax.x = share;
-  if (handle) handle->anchorMin.x = handle->anchorMax.x = share;
+  if (fill) fill->anchorMax = {share, fill->anchorMax.y};
+  if (handle) {
+    handle->anchorMin = {share, handle->anchorMin.y};
+    handle->anchorMax = {share, handle->anchorMax.y};
+  }
 }
 
 void Slider::OnDrag(const Pointer& pointer) {

@@ -25,6 +25,7 @@ void Stick::OnUpdate() {
   } else {
     value_ = KeyValue();
   }
+  ShowKnob();
 }
 
 Vec2 Stick::KeyValue() const {
@@ -33,9 +34,12 @@ Vec2 Stick::KeyValue() const {
   return {held(keys[0]) - held(keys[1]), held(keys[2]) - held(keys[3])};
 }
 
-void Stick::Arrange(Vec2) {
+void Stick::Arrange(Vec2) { ShowKnob(); }
+
+// The knob follows the finger or the keys in every frame, whether or not the screen is laid out again.
+void Stick::ShowKnob() {
   if (knob) knob->position = finger_ ? thumb_ : value_ * range;
-  if (base && !finger_) base->position = {};
+  if (base && !finger_) base->position = Vec2();
 }
 
 void Stick::OnPress(const Pointer& pointer) {

@@ -35,6 +35,7 @@ class Stick : public Control, public DragListener {
   void OnDisable() override;
 
  private:
+  void ShowKnob();
   void Follow(Vec2 pixel);
   Vec2 Local(Vec2 pixel) const;
   Vec2 KeyValue() const;

@@ -19,8 +19,10 @@ void AspectFitter::OnLateUpdate() {
                        : mode == AspectMode::widthFromHeight ? now.y
                                                              : std::min(parent.y, parent.x / ratio);
   const Vec2 betweenAnchors = (rect.anchorMax - rect.anchorMin) * parent;
-  if (mode != AspectMode::heightFromWidth) rect.size.x = height * ratio - betweenAnchors.x;
-  if (mode != AspectMode::widthFromHeight) rect.size.y = height - betweenAnchors.y;
+  Vec2 size = rect.size;
+  if (mode != AspectMode::heightFromWidth) size.x = height * ratio - betweenAnchors.x;
+  if (mode != AspectMode::widthFromHeight) size.y = height - betweenAnchors.y;
+  rect.size = size;
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@ namespace platform {
 void Layout::Describe(Type<Layout>& type) { type.Field("padding", &Layout::padding); }
 
 void Layout::OnDisable() {
+  Widget::OnDisable();
   for (SceneObject* child : Object().Children()) {
     if (UiRect* rect = child->Get<UiRect>()) rect->Release();
   }

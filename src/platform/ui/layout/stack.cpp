@@ -30,7 +30,7 @@ void Stack::Distribute(const std::vector<UiRect*>& members, std::vector<Vec2>& s
   }
   const float spare = room - Extent(sizes)[axis_];
   const auto weight = [&](std::size_t i) {
-    return spare >= 0 ? members[i]->grow : axis_ == 0 && members[i]->size.x <= 0 ? sizes[i].x : 0;
+    return spare >= 0 ? members[i]->grow.Get() : axis_ == 0 && members[i]->size.x <= 0 ? sizes[i].x : 0;
   };
   float total = 0;
   for (std::size_t i = 0; i < members.size(); ++i) total += weight(i);
