@@ -11,7 +11,8 @@ VELTO_COMPONENT(MarketInfoPopUP);
 void MarketInfoPopUP::Describe(platform::Type<MarketInfoPopUP>& type) {
   type.Base<InfoPopUP>()
       .Field("itemIcon", &MarketInfoPopUP::itemIcon)
-      .Field("moreInfo", &MarketInfoPopUP::moreInfo);
+      .Field("moreInfo", &MarketInfoPopUP::moreInfo)
+      .Field("ifNote", &MarketInfoPopUP::ifNote);
 }
 
 void MarketInfoPopUP::UpdateFunctionality(const platform::Args& infos) {
@@ -24,6 +25,7 @@ void MarketInfoPopUP::UpdateFunctionality(const platform::Args& infos) {
     moreInfo->Object().SetActive(text != nullptr);
     if (text) moreInfo->text = *text;
   }
+  ifNote.Invoke(text != nullptr);
 }
 
 }  // namespace UI::Messages

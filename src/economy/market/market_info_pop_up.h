@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/bool_event_group.h"
 #include "core/ui/icons/icon_generator.h"
 #include "core/ui/messages/info_pop_up.h"
 
@@ -14,6 +15,8 @@ class MarketInfoPopUP : public InfoPopUP {
 
   platform::Ref<Utility::IconGenerator> itemIcon;
   platform::Ref<platform::Text> moreInfo;
+  /// Whether the pop-up shows a note, as a pack offered for want of money does: it is no plain purchase.
+  Helpers::BoolEventGroup ifNote;
 };
 
 }  // namespace UI::Messages
