@@ -17,7 +17,7 @@ struct Socket {
   Socket() {
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
-    bind(handle, reinterpret_cast<sockaddr*>(&address), size);
+    EXPECT_EQ(bind(handle, reinterpret_cast<sockaddr*>(&address), size), 0);
     getsockname(handle, reinterpret_cast<sockaddr*>(&address), &size);
     url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/path?x=1";
   }
