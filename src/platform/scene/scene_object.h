@@ -157,22 +157,24 @@ class SceneObject : public Entity {
   }
 
   int id_ = 0;
-  SceneObject* parent_ = nullptr;
+  // What a move that is passed down reads, side by side: a move reaches every object below a moving one,
+  // whose memory the last picture has mostly pushed out of the caches.
+  mutable bool moved_ = true;
+  bool placeWatched_ = false;
+  /// Of its components, those that hear of moves: an object without one passes a move on to its children
+  /// without looking at its components.
+  int moveListeners_ = 0;
   std::vector<SceneObject*> children_;
+  SceneObject* parent_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<std::size_t> kinds_;  ///< Of `components_`, in step with it.
   Vec3 position_;
   Quat rotation_;
   Vec3 scale_{1};
   mutable Mat4 localToWorld_;
-  mutable bool moved_ = true;
   bool active_ = true;
   bool activeInHierarchy_ = false;
   bool kept_ = false;
-  bool placeWatched_ = false;
-  /// Of its components, those that hear of moves: an object without one passes a move on to its children
-  /// without looking at its components.
-  int moveListeners_ = 0;
   bool doomed_ = false;
   std::shared_ptr<const void> descriptionOwner_;  ///< Keeps `description_` alive.
   const Json* description_ = nullptr;
