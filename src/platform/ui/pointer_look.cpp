@@ -32,18 +32,27 @@ void PointerLook::Describe(Type<PointerLook>& type) {
 void PointerLook::OnEnable() { Input::SetPointerCaptured(true); }
 void PointerLook::OnDisable() { Input::SetPointerCaptured(false); }
 
+bool PointerLook::Screens::StillHolds(const Canvas* own) const {
+  if (changesOfAll != WatchedChangeCount() || size != Screen::Size() || ownOrder != (own ? own->order : 0))
+    return false;
+  // The same screens are there, as one that comes or goes counts as a change of all.
+  for (const auto& [canvas, order, changes] : higher) {
+    if (canvas->order != order || canvas->Changes() != changes) return false;
+  }
+  return true;
+}
+
 // The walk over every higher screen is made again only once one of them, or the order, has changed.
 bool PointerLook::Covered() {
   const Canvas* own = Object().GetInParents<Canvas>();
+  if (coveredFor_ && coveredFor_->StillHolds(own)) return covered_;
   Screens now{.changesOfAll = WatchedChangeCount(), .size = Screen::Size(), .ownOrder = own ? own->order : 0};
   for (const Canvas* canvas : Canvas::All()) {
     if (canvas->OnScreen() && canvas->order > now.ownOrder)
       now.higher.emplace_back(canvas, canvas->order, canvas->Changes());
   }
-  if (coveredFor_ != now) {
-    covered_ = FindCover();
-    coveredFor_ = std::move(now);
-  }
+  covered_ = FindCover();
+  coveredFor_ = std::move(now);
   return covered_;
 }
 

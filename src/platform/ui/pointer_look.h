@@ -35,7 +35,7 @@ class PointerLook : public Component {
     Vec2i size;
     int ownOrder = 0;
     std::vector<std::tuple<const Canvas*, int, std::uint64_t>> higher;  ///< With their order and changes.
-    bool operator==(const Screens&) const = default;
+    bool StillHolds(const Canvas* own) const;
   };
 
   bool Covered();
