@@ -18,15 +18,15 @@ void Arena(benchmark::State& state, const std::string& map, const std::string& n
     const std::string command = std::filesystem::read_symlink("/proc/self/exe").string() + " " +
                                 bench::kArenaRunFlag + " " + map + " " + std::to_string(racers);
     const std::unique_ptr<FILE, int (*)(FILE*)> run(popen(command.c_str(), "r"), pclose);
-    double logic = 0, pictures = 0, slowest = 0, found = 0, alone = 0;
+    double logic = 0, pictures = 0, slowest = 0, found = 0, backToBack = 0;
     if (!run ||
-        std::fscanf(run.get(), "%lf %lf %lf %lf %lf", &logic, &pictures, &slowest, &found, &alone) != 5)
+        std::fscanf(run.get(), "%lf %lf %lf %lf %lf", &logic, &pictures, &slowest, &found, &backToBack) != 5)
       return state.SkipWithError("the arena could not be played");
     bench::Report(state, {.name = name + ": racers", .unit = "", .atLeast = static_cast<double>(racers)},
                   found);
     bench::Report(state, {.name = name + ": a frame's logic", .unit = "ms", .under = logicMilliseconds},
                   logic);
-    bench::Report(state, {.name = name + ": a frame's logic, nothing drawn", .unit = "ms"}, alone);
+    bench::Report(state, {.name = name + ": a frame's logic, frames back to back", .unit = "ms"}, backToBack);
     bench::Report(state, {.name = name + ": pictures, 1280x720", .unit = "a second", .atLeast = 60},
                   pictures);
     bench::Report(state, {.name = name + ": 99th percentile of a frame", .unit = "ms", .under = 25}, slowest);

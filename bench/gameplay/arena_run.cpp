@@ -80,15 +80,17 @@ int RunArena(std::string_view map, int racers) {
     frames.push_back((clock.Seconds() - begun) * 1000);
   }
   const double seconds = clock.Seconds() - start;
-  // The same logic with no picture between frames: what the drawing's use of the caches and cores adds.
-  std::vector<double> alone;
+  // The same logic with frames run back to back, nothing drawn and no pause between them: what a frame costs
+  // while its memory is still in the caches. It is no game's frame: a pause as long as a picture, with
+  // nothing drawn in it, costs the next frame as much as the drawing does.
+  std::vector<double> backToBack;
   for (int frame = 0; frame < kPictures / 2; ++frame) {
     const double begun = clock.Seconds();
     world.Step();
-    alone.push_back((clock.Seconds() - begun) * 1000);
+    backToBack.push_back((clock.Seconds() - begun) * 1000);
   }
   fmt::print("{} {} {} {} {}\n", Quantile(logic, 0.5), kPictures / seconds, Quantile(frames, 0.99), Racers(),
-             Quantile(alone, 0.5));
+             Quantile(backToBack, 0.5));
   return 0;
 }
 

@@ -8,8 +8,8 @@ namespace bench {
 inline constexpr const char* kArenaRunFlag = "--arena-run";
 
 /// Plays a round of the arena with the room filled by bots up to that many racers, drawing every frame at
-/// 1280x720, and prints "LOGIC_MEDIAN_MS PICTURES_A_SECOND FRAME_P99_MS RACERS UNDRAWN_LOGIC_MEDIAN_MS", the
-/// last from frames run afterwards with no picture between them.
+/// 1280x720, and prints "LOGIC_MEDIAN_MS PICTURES_A_SECOND FRAME_P99_MS RACERS BACK_TO_BACK_LOGIC_MEDIAN_MS",
+/// the last from frames run afterwards one right after another, with nothing drawn.
 int RunArena(std::string_view map, int racers);
 
 }  // namespace bench
