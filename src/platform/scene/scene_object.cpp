@@ -32,6 +32,7 @@ SceneObject& SceneObject::CreateDormant(std::string name, SceneObject* parent) {
   object.name = std::move(name);
   object.parent_ = parent;
   object.layer = parent ? parent->layer : 0;
+  object.placeWatched_ = parent && parent->placeWatched_;
   object.Siblings().push_back(&object);
   return object;
 }
@@ -82,6 +83,9 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlace) {
   parent_ = parent;
   Siblings().push_back(this);
   PlaceChanged();
+  // What a screen lays out may have come or gone, and what comes below a watched object is watched too.
+  MarkWatchedChange();
+  if (parent && parent->placeWatched_) WatchPlaceBelow();
   if (keepWorldPlace) {
     SetPosition(position);
     SetRotation(rotation);
@@ -133,6 +137,11 @@ const Mat4& SceneObject::LocalToWorld() const {
     if (parent_) localToWorld_ = parent_->LocalToWorld() * localToWorld_;
   }
   return localToWorld_;
+}
+
+void SceneObject::WatchPlaceBelow() {
+  placeWatched_ = true;
+  for (SceneObject* child : children_) child->WatchPlaceBelow();
 }
 
 void SceneObject::PlaceChanged() {

@@ -61,7 +61,7 @@ class SceneObject : public Entity {
   void SetLocalEuler(Vec3 degrees) { SetLocalRotation(FromEuler(degrees)); }
   void SetLocalScale(Vec3 scale);
   /// Counts each change of its own place, parent or order among its siblings as a watched change: for an
-  /// object whose place on a screen is laid out and touched.
+  /// object whose place on a screen is laid out and touched. What is made or put below it is watched too.
   void WatchPlace(bool watched) { placeWatched_ = watched; }
 
   const Mat4& LocalToWorld() const;
@@ -144,6 +144,7 @@ class SceneObject : public Entity {
   void SpreadActivity(std::vector<Component*>& affected);
   void MarkMoved();
   void PlaceChanged();
+  void WatchPlaceBelow();
   void Detach(const Component& component);
 
   template <class T>

@@ -51,6 +51,7 @@ void Canvas::Describe(Type<Canvas>& type) {
 
 void Canvas::OnEnable() {
   MarkWatchedChange();
+  Object().WatchPlace(OnScreen());
   Slot<Pointers>();
   std::vector<Ref<Canvas>>& canvases = Slot<CanvasList>().canvases;
   std::erase_if(canvases, [this](const Canvas* canvas) { return !canvas || canvas == this; });

@@ -124,6 +124,18 @@ TEST_F(DesktopControls, APopUpTakesThePointerOnceItComesOverTheMiddleInAnyWay) {
     Step(2);
     EXPECT_TRUE(Input::PointerCaptured()) << test.how;
   }
+
+  // A window that was made elsewhere and then put on the pop-up's screen.
+  SceneObject& popUp = Spawn(R"({"components": {"Canvas": {"order": 100}}})");
+  SceneObject& window = Spawn(
+      R"({"scale": [0.5, 1, 1], "components": {"UiRect": {"anchor": "left", "size": [1000, 300]}, "Image": {}}})");
+  Step();
+  window.SetParent(&popUp, false);
+  Step(2);
+  EXPECT_TRUE(Input::PointerCaptured());
+  window.SetLocalScale(Vec3(1));
+  Step(2);
+  EXPECT_FALSE(Input::PointerCaptured()) << "it grew over the middle";
 }
 
 TEST_F(DesktopControls, AStripAtTheEdgeOfAHigherScreenLeavesThePointerAndEscape) {
