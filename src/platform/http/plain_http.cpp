@@ -71,8 +71,8 @@ std::optional<Head> ReadHead(std::string_view head) {
     const std::string value = ToLower(Trim(lines[i].substr(colon + 1)));
     if (name == "content-length") {
       std::size_t length = 0;
-      if (std::from_chars(value.data(), value.data() + value.size(), length).ec != std::errc())
-        return std::nullopt;
+      const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), length);
+      if (error != std::errc() || end != value.data() + value.size() || value.empty()) return std::nullopt;
       read.length = length;
     } else if (name == "transfer-encoding") {
       read.chunked = value.find("chunked") != std::string::npos;

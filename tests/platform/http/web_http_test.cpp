@@ -66,6 +66,7 @@ TEST(WebHttp, ReadsARepliesBodyHoweverItsEndIsToldAndRefusesOnesThatAreCutOrTooL
        "Failure when receiving data from the peer"},
       {"HTTP/1.1 200 OK\r\nContent-Length: 11\r\n\r\ntoo long...", 0, "", "The reply is too large"},
       {"SSH-2.0-server\r\n\r\n", 0, "", "Weird server reply"},
+      {"HTTP/1.1 200 OK\r\nContent-Length: 4x\r\n\r\nfour", 0, "", "Weird server reply"},
       {"", 0, "", "Empty reply from server"},
   };
   for (const Case& expected : cases) {
